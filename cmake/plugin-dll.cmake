@@ -1,0 +1,36 @@
+# CampUpkeep.asi: the DLL players install, bound to the host by its decorated export names.
+
+set(host_import_lib ${CMAKE_BINARY_DIR}/libScriptHookRDR2.a)
+add_custom_command(
+  OUTPUT ${host_import_lib}
+  COMMAND ${CMAKE_DLLTOOL} -d ${CMAKE_SOURCE_DIR}/host/ScriptHookRDR2.def -l ${host_import_lib}
+  DEPENDS ${CMAKE_SOURCE_DIR}/host/ScriptHookRDR2.def
+  COMMENT "Import library for ScriptHookRDR2.dll")
+add_custom_target(host_import DEPENDS ${host_import_lib})
+
+enable_language(RC)
+configure_file(${CMAKE_SOURCE_DIR}/plugin/version.rc.in ${CMAKE_BINARY_DIR}/version.rc @ONLY)
+
+add_library(CampUpkeep SHARED ${CAMP_SOURCES} ${CMAKE_BINARY_DIR}/version.rc)
+add_dependencies(CampUpkeep host_import)
+set_target_properties(CampUpkeep PROPERTIES PREFIX "" SUFFIX ".asi")
+target_include_directories(CampUpkeep PRIVATE ${CMAKE_SOURCE_DIR})
+target_link_libraries(CampUpkeep PRIVATE ${host_import_lib})
+target_link_options(CampUpkeep PRIVATE
+  -static                       # players have no MinGW runtime DLLs
+  -Wl,--exclude-all-symbols     # the module exports nothing
+  -Wl,--no-insert-timestamp     # reproducible bytes
+  $<$<CONFIG:Release>:-s>)
+
+# The release zip a player downloads, with the sample settings file and the player's readme.
+set(CAMP_ZIP CampUpkeep-${PROJECT_VERSION}-win64.zip)
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/${CAMP_ZIP}
+  COMMAND ${CMAKE_COMMAND} -E env SOURCE_DIR=${CMAKE_SOURCE_DIR}
+          sh ${CMAKE_SOURCE_DIR}/packaging/make-zip.sh
+          ${CMAKE_BINARY_DIR}/${CAMP_ZIP} $<TARGET_FILE:CampUpkeep>
+  DEPENDS CampUpkeep ${CMAKE_SOURCE_DIR}/packaging/make-zip.sh
+          ${CMAKE_SOURCE_DIR}/packaging/maintenance_config.ini
+          ${CMAKE_SOURCE_DIR}/packaging/README.txt
+  COMMENT "Release zip ${CAMP_ZIP}")
+add_custom_target(release_zip ALL DEPENDS ${CMAKE_BINARY_DIR}/${CAMP_ZIP})

@@ -1,0 +1,149 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "billing/maintenance.h"
+#include "fixture.h"
+#include "plugin/plugin.h"
+#include "settings/settings.h"
+#include "test_host.h"
+#include "tests/sim/sim.h"
+
+using ::testing::ElementsAre;
+
+namespace {
+
+const std::string paidFifty =
+    R"(setNoticeText("Paid $50 for camp maintenance, including unpaid debts."))";
+
+long chargesIn(const std::vector<std::string>& calls) {
+  return std::count(calls.begin(), calls.end(), "showNotice()");
+}
+
+class WatcherTest : public PluginTest {
+ protected:
+  // Loads, starts and lets the first charge finish, so the watcher is idle on `day`.
+  void settleOnDay(std::int32_t day) {
+    sim::game.day = day;
+    sim::game.cash = 1'000'000;
+    loadAndStart();
+    testhost::runMs(6000);
+    sim::takeCalls();
+  }
+};
+
+TEST_F(WatcherTest, FirstPassChargesAtOnceThenWaitsOutTheNotice) {
+  sim::game.day = 12;
+  sim::game.cash = 10000;
+  loadAndStart();
+
+  testhost::runFrames(1);
+  EXPECT_THAT(sim::takeCalls(),
+              ElementsAre("getGameDay() -> 12", "getCashBalance() -> 10000", "takeCash(5000)",
+                          paidFifty, "showNotice()", "scriptWait(5000)"));
+  EXPECT_TRUE(sim::game.noticeShown);
+
+  testhost::runMs(4000);  // the notice stays for the whole five seconds
+  EXPECT_THAT(sim::takeCalls(), ElementsAre());
+
+  testhost::runFrames(1);
+  EXPECT_THAT(sim::takeCalls(), ElementsAre("clearNotice()", "scriptWait(0)"));
+  EXPECT_EQ(lastSeenDay, 12);
+  EXPECT_EQ(sim::game.cash, 5000);
+}
+
+TEST_F(WatcherTest, FirstPassDoesNotChargeWhenTheDayReadsMinusOne) {
+  sim::game.day = -1;
+  loadAndStart();
+
+  testhost::runFrames(2);
+
+  EXPECT_THAT(sim::takeCalls(), ElementsAre("getGameDay() -> -1", "scriptWait(0)",
+                                            "getGameDay() -> -1", "scriptWait(0)"));
+}
+
+TEST_F(WatcherTest, IdlePassReadsTheDayYieldsAndAllocatesNothing) {
+  settleOnDay(12);
+
+  for (int pass = 0; pass < 3; ++pass) {
+    const std::size_t allocations = testhost::allocationsIn([] { testhost::runFrames(1); });
+    EXPECT_THAT(sim::takeCalls(), ElementsAre("getGameDay() -> 12", "scriptWait(0)"));
+    EXPECT_EQ(allocations, 0u);
+  }
+}
+
+struct DayChange {
+  std::int32_t from;
+  std::int32_t to;
+};
+
+void PrintTo(const DayChange& c, std::ostream* out) { *out << c.from << " to " << c.to; }
+
+class DayChangeTest : public WatcherTest, public ::testing::WithParamInterface<DayChange> {};
+
+TEST_P(DayChangeTest, AnyChangeChargesExactlyOnce) {
+  settleOnDay(GetParam().from);
+
+  sim::game.day = GetParam().to;
+  testhost::runMs(20'000);
+
+  EXPECT_EQ(chargesIn(sim::takeCalls()), 1);
+  EXPECT_EQ(lastSeenDay, GetParam().to);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, DayChangeTest,
+                         ::testing::Values(DayChange{12, 13}, DayChange{30, 1}, DayChange{5, -1},
+                                           DayChange{INT32_MAX, INT32_MIN}, DayChange{0, 1000}));
+
+TEST_F(WatcherTest, ChangeDuringTheNoticeIsChargedAfterIt) {
+  sim::game.day = 13;
+  sim::game.cash = 0;
+  loadAndStart();
+  testhost::runFrames(1);  // charging for day 13, now inside its five-second wait
+  sim::takeCalls();
+
+  sim::game.day = 14;
+  testhost::runMs(5000);
+  EXPECT_THAT(sim::takeCalls(), ElementsAre("clearNotice()", "scriptWait(0)"));
+  EXPECT_EQ(lastSeenDay, 13) << "the day that started the charge, not a new reading";
+
+  testhost::runFrames(1);
+  EXPECT_THAT(
+      sim::takeCalls(),
+      ElementsAre(
+          "getGameDay() -> 14", "getCashBalance() -> 0",
+          R"(setNoticeText("You don't have enough money to pay for camp maintenance. Unpaid total: $100"))",
+          "showNotice()", "scriptWait(5000)"));
+  testhost::runMs(5000);
+  EXPECT_EQ(lastSeenDay, 14);
+}
+
+TEST_F(WatcherTest, RestartRereadsSettingsAndKeepsDebtDayAndEarlierFee) {
+  writeSettings("DailyMaintenanceCost=750\n");
+  sim::game.day = 3;
+  sim::game.cash = 0;
+  loadAndStart();
+  testhost::runMs(6000);
+  ASSERT_EQ(unpaidTotal, 750);
+
+  // The host starts the script again; the file now has no key, so the fee stays 750.
+  writeSettings("; fee removed\n");
+  testhost::startScript();
+  testhost::runMs(6000);
+  EXPECT_EQ(dailyMaintenanceCost, 750);
+  EXPECT_EQ(lastSeenDay, 3);
+  EXPECT_EQ(chargesIn(sim::takeCalls()), 1) << "only the first run's charge: same day";
+
+  writeSettings("DailyMaintenanceCost=1000\n");
+  testhost::startScript();
+  sim::game.day = 4;
+  testhost::runFrames(1);
+  EXPECT_EQ(dailyMaintenanceCost, 1000);
+  EXPECT_EQ(unpaidTotal, 1750);
+  EXPECT_EQ(sim::game.noticeText,
+            "You don't have enough money to pay for camp maintenance. Unpaid total: $17");
+}
+
+}  // namespace
