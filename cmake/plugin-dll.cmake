@@ -1,5 +1,8 @@
 # CampUpkeep.asi: the DLL players install, bound to the host by its decorated export names.
 
+# Everything Windows runs lands in one folder, so the runner finds its host DLL beside it.
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+
 set(host_import_lib ${CMAKE_BINARY_DIR}/libScriptHookRDR2.a)
 add_custom_command(
   OUTPUT ${host_import_lib}

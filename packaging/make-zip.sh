@@ -1,0 +1,21 @@
+#!/bin/sh
+# make-zip.sh OUT.zip CampUpkeep.asi: the release zip, byte for byte the same from any checkout.
+set -eu
+out=$1
+asi=$2
+src=${SOURCE_DIR:?}
+
+# One fixed time for every entry: SOURCE_DATE_EPOCH if given, else the commit's own time.
+epoch=${SOURCE_DATE_EPOCH:-$(git -C "$src" log -1 --format=%ct 2>/dev/null || echo 1767225600)}
+
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
+cp "$asi" "$stage/CampUpkeep.asi"
+# Windows line ends for the files a player opens in Notepad.
+sed 's/$/\r/' "$src/packaging/maintenance_config.ini" > "$stage/maintenance_config.ini"
+sed 's/$/\r/' "$src/packaging/README.txt" > "$stage/README.txt"
+chmod 644 "$stage"/*
+touch -d "@$epoch" "$stage"/*
+
+rm -f "$out"
+(cd "$stage" && TZ=UTC zip -q -X -D "$out" CampUpkeep.asi maintenance_config.ini README.txt)

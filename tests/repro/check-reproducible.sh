@@ -1,0 +1,29 @@
+#!/bin/sh
+# check-reproducible.sh SOURCE WORK: two release builds of the same sources, copied to two
+# different folders, must give byte-identical CampUpkeep.asi and release zip.
+set -eu
+src=$1
+work=$2
+rm -rf "$work"
+first="$work/first"
+second="$work/second/elsewhere"
+for copy in "$first" "$second"; do
+  mkdir -p "$copy"
+  (cd "$src" && tar --exclude=./build --exclude=./dist -cf - .) | tar -xf - -C "$copy"
+  (cd "$copy" && cmake --preset windows -DCAMP_TESTS=OFF >/dev/null &&
+    cmake --build --preset windows -j 4 >/dev/null)
+done
+
+status=0
+for built in bin/CampUpkeep.asi "CampUpkeep-*-win64.zip"; do
+  a=$(ls "$first"/build/windows/$built)
+  b=$(ls "$second"/build/windows/$built)
+  if cmp "$a" "$b"; then
+    echo "same bytes: $(basename "$a") $(sha256sum < "$a" | cut -c1-16)"
+  else
+    echo "DIFFERENT: $(basename "$a")"
+    status=1
+  fi
+done
+rm -rf "$work"
+exit $status
