@@ -4,6 +4,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 std::int32_t dailyMaintenanceCost = 5000;
 
@@ -13,11 +14,14 @@ constexpr char settingsFileName[] = "maintenance_config.ini";
 constexpr std::string_view feeKey = "DailyMaintenanceCost";
 // Windows editors like to start UTF-8 files with one; it must not hide the first line.
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+constexpr std::size_t readBufferSize = 64 * 1024;
 
 // One stream is reused for every value so that a long file costs no allocation per line.
 void applyLine(const std::string& line, std::istringstream& value) {
-  const std::size_t equals = line.find('=');
-  if (equals == std::string::npos || std::string_view(line).substr(0, equals) != feeKey) return;
+  // The key holds no "=", so "the text before the first = is the key" means the line starts
+  // with the key and an "=" follows it; checked without scanning the line.
+  const std::size_t equals = feeKey.size();
+  if (line.size() <= equals || line[equals] != '=' || !line.starts_with(feeKey)) return;
   // Formatted extraction is the value rule: blank leaves the fee as it is, text that starts no
   // number gives 0, and numbers beyond 32 bits clamp to the limits.
   value.clear();
@@ -31,7 +35,12 @@ void applyLine(const std::string& line, std::istringstream& value) {
 }  // namespace
 
 void loadMaintenanceSettings() {
-  std::ifstream file(settingsFileName);
+  // A larger buffer than the stream's own 8 KiB means far fewer reads of a long file, for the
+  // same one allocation. It has to be in place before the file is opened.
+  std::vector<char> buffer(readBufferSize);
+  std::ifstream file;
+  file.rdbuf()->pubsetbuf(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+  file.open(settingsFileName);
   std::string line;
   std::istringstream value;
   for (bool firstLine = true; std::getline(file, line); firstLine = false) {

@@ -66,7 +66,8 @@ void report() {
 }
 
 void checkAllMatched() {
-  for (; matched < sim::calls.size(); ++matched) fail("unexpected host call: " + sim::calls[matched]);
+  for (; matched < sim::calls.size(); ++matched)
+    fail("unexpected host call: " + sim::calls[matched]);
 }
 
 void expectCall(const std::string& call) {
@@ -83,12 +84,15 @@ std::string unescape(const std::string& text) {
       continue;
     }
     const char c = text[++i];
-    if (c == 'n') out += '\n';
-    else if (c == 'r') out += '\r';
+    if (c == 'n')
+      out += '\n';
+    else if (c == 'r')
+      out += '\r';
     else if (c == 'x' && i + 2 < text.size() + 1) {
       out += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
       i += 2;
-    } else out += c;
+    } else
+      out += c;
   }
   return out;
 }
@@ -112,8 +116,8 @@ void writeSettings(const std::string& contents) {
 
 void holdSettings(bool shared) {
   const DWORD share = shared ? FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE : 0;
-  heldFile = CreateFileA(settingsFile, GENERIC_READ | GENERIC_WRITE, share, nullptr,
-                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  heldFile = CreateFileA(settingsFile, GENERIC_READ | GENERIC_WRITE, share, nullptr, OPEN_EXISTING,
+                         FILE_ATTRIBUTE_NORMAL, nullptr);
   if (heldFile == INVALID_HANDLE_VALUE) fail("cannot hold the settings file open");
 }
 
@@ -156,33 +160,44 @@ void step(const std::string& line, const char* pluginPath) {
   }
 
   checkAllMatched();
-  if (verb == "load") loadPlugin(pluginPath);
+  if (verb == "load")
+    loadPlugin(pluginPath);
   else if (verb == "unload") {
     if (!FreeLibrary(plugin)) fail("FreeLibrary failed");
     plugin = nullptr;
-  } else if (verb == "start") standinStartScript();
-  else if (verb == "frames") standinRunFrames(static_cast<std::uint64_t>(number()));
-  else if (verb == "ms") standinRunMs(static_cast<std::uint64_t>(number()));
-  else if (verb == "day") sim::game.day = static_cast<std::int32_t>(number());
-  else if (verb == "cash") sim::game.cash = static_cast<std::int32_t>(number());
-  else if (verb == "earn") sim::game.cash += static_cast<std::int32_t>(number());
+  } else if (verb == "start")
+    standinStartScript();
+  else if (verb == "frames")
+    standinRunFrames(static_cast<std::uint64_t>(number()));
+  else if (verb == "ms")
+    standinRunMs(static_cast<std::uint64_t>(number()));
+  else if (verb == "day")
+    sim::game.day = static_cast<std::int32_t>(number());
+  else if (verb == "cash")
+    sim::game.cash = static_cast<std::int32_t>(number());
+  else if (verb == "earn")
+    sim::game.cash += static_cast<std::int32_t>(number());
   else if (verb == "thread") {
     HANDLE thread = CreateThread(nullptr, 0, idleThread, nullptr, 0, nullptr);
     WaitForSingleObject(thread, INFINITE);
     CloseHandle(thread);
-  } else if (verb == "settings") writeSettings(unescape(rest));
+  } else if (verb == "settings")
+    writeSettings(unescape(rest));
   else if (verb == "settings-folder") {
     removeSettings();
     CreateDirectoryA(settingsFile, nullptr);
-  } else if (verb == "hold") holdSettings(rest == "shared");
+  } else if (verb == "hold")
+    holdSettings(rest == "shared");
   else if (verb == "release") {
     CloseHandle(heldFile);
     heldFile = INVALID_HANDLE_VALUE;
-  } else fail("unknown step: " + line);
+  } else
+    fail("unknown step: " + line);
 
   report();
   if (!timeline) {
-    for (std::size_t i = matched; i < sim::calls.size(); ++i) std::printf("  %s\n", sim::calls[i].c_str());
+    for (std::size_t i = matched; i < sim::calls.size(); ++i)
+      std::printf("  %s\n", sim::calls[i].c_str());
   }
 }
 
