@@ -1,0 +1,38 @@
+#!/bin/sh
+# check-imports.sh OBJDUMP DLL: the plug-in imports from KERNEL32.dll, msvcrt.dll and the six
+# host functions by their decorated names only, and exports nothing.
+set -eu
+objdump=$1
+dll=$2
+table=$("$objdump" -p "$dll")
+status=0
+
+dlls=$(echo "$table" | sed -n 's/^[[:space:]]*DLL Name: //p' | sort | tr '\n' ' ')
+if [ "$dlls" != "KERNEL32.dll ScriptHookRDR2.dll msvcrt.dll " ]; then
+  echo "imports from: $dlls(expected KERNEL32.dll ScriptHookRDR2.dll msvcrt.dll)"
+  status=1
+fi
+
+host=$(echo "$table" | sed -n '/DLL Name: ScriptHookRDR2.dll/,/^$/p' | awk 'NR > 2 && NF >= 3 {print $3}' | sort)
+expected=$(sort <<'NAMES'
+?scriptRegister@@YAXPEAUHINSTANCE__@@P6AXXZ@Z
+?scriptUnregister@@YAXPEAUHINSTANCE__@@@Z
+?scriptWait@@YAXK@Z
+?nativeInit@@YAX_K@Z
+?nativePush64@@YAX_K@Z
+?nativeCall@@YAPEA_KXZ
+NAMES
+)
+if [ "$host" != "$expected" ]; then
+  printf 'host imports:\n%s\nexpected:\n%s\n' "$host" "$expected"
+  status=1
+fi
+
+exports=$(echo "$table" | sed -n 's/^[[:space:]]*Export Address Table[[:space:]]*\([0-9a-f]*\)$/\1/p' | head -n 1)
+if [ -n "$exports" ] && [ "$((0x$exports))" -ne 0 ]; then
+  echo "exports $((0x$exports)) symbols, expected none"
+  status=1
+fi
+
+[ $status = 0 ] && echo "imports and exports as expected"
+exit $status
