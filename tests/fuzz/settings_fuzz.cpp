@@ -52,12 +52,19 @@ std::int32_t modelFee(std::string_view file, std::int32_t fee) {
   return fee;
 }
 
+char folder[] = "/tmp/camp-upkeep-fuzz-XXXXXX";
+
+void removeFolder() {
+  std::remove("maintenance_config.ini");
+  rmdir(folder);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   // The loader reads from the working directory, so give it one of its own.
-  char folder[] = "/tmp/camp-upkeep-fuzz-XXXXXX";
   if (!mkdtemp(folder) || chdir(folder) != 0) std::abort();
+  std::atexit(removeFolder);
   return 0;
 }
 

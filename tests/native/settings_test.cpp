@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <string>
 
 #include "fixture.h"
@@ -96,6 +97,23 @@ TEST_F(PluginTest, FileIsReadFromTheWorkingDirectory) {
   loadMaintenanceSettings();
 
   EXPECT_EQ(dailyMaintenanceCost, 5000);
+}
+
+// The sample shipped in the release zip must set the default, also with its Windows line ends.
+TEST_F(PluginTest, ShippedSampleSetsTheDefaultFee) {
+  std::ifstream sample(CAMP_SOURCE_DIR "/packaging/maintenance_config.ini", std::ios::binary);
+  ASSERT_TRUE(sample);
+  std::string lf, crlf;
+  for (std::string line; std::getline(sample, line);) {
+    lf += line + "\n";
+    crlf += line + "\r\n";
+  }
+  for (const std::string& contents : {lf, crlf}) {
+    dailyMaintenanceCost = earlierFee;
+    writeSettings(contents);
+    loadMaintenanceSettings();
+    EXPECT_EQ(dailyMaintenanceCost, 5000);
+  }
 }
 
 // Once the line buffer has grown, a longer file must cost no more allocations than a short one.
