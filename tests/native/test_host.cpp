@@ -60,8 +60,6 @@ void finishSwitch([[maybe_unused]] void* fakeStack, [[maybe_unused]] const void*
 
 void scriptTrampoline() {
   finishSwitch(nullptr, &hostStackBottom, &hostStackSize);
-  insideScript = true;
-  countingPluginCode = true;
   sim::registeredEntry();
   // A script that returns is over; uc_link takes us back to the host.
   countingPluginCode = false;
@@ -82,13 +80,12 @@ void resumeScript() {
   finishSwitch(fakeStack, nullptr, nullptr);
 }
 
+// resumeScript sets the flags on both sides of the switch.
 void suspendScript() {
-  countingPluginCode = false;
   void* fakeStack = nullptr;
   startSwitch(&fakeStack, hostStackBottom, hostStackSize);
   swapcontext(&scriptContext, &hostContext);
   finishSwitch(fakeStack, &hostStackBottom, &hostStackSize);
-  countingPluginCode = true;
 }
 
 }  // namespace
