@@ -1,5 +1,6 @@
 #include "sim.h"
 
+#include <bit>
 #include <cinttypes>
 #include <cstdio>
 #include <utility>
@@ -94,7 +95,10 @@ void perform(const NativeInfo& native) {
       break;
     }
     case Native::setNoticeText: {
-      const char* text = reinterpret_cast<const char*>(static_cast<std::uintptr_t>(args[0]));
+      // bit_cast, not an integer-to-pointer cast: GCC 11 and 12 assume the text of a pointer cast
+      // from an integer loaded out of a uint64_t array lies inside that array, and take the
+      // small-string path when it is copied (-O1 and above).
+      const char* text = std::bit_cast<const char*>(args[0]);
       game.noticeText = text ? text : "";
       if (!text) breach("setNoticeText: null text");
       log("setNoticeText(" + quoted(game.noticeText) + ")");

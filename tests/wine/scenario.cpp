@@ -7,14 +7,21 @@
 //   thread                              create and join a thread (thread attach and detach)
 //   settings TEXT                       write maintenance_config.ini; \r \n \xHH \\ are escapes
 //   settings-folder                     a folder where the file should be
+//   no-settings                         no file at all
 //   hold shared | hold exclusive        another program keeps the file open
 //   release                             ... and closes it
 //   > CALL                              the next host call must be exactly CALL
 //   expect cash N | expect notice TEXT | expect shown yes|no
+//   heap mark                           note the bytes in use on the process's heaps
+//   expect heap unchanged               ... and that they are the same now
+//   repeat N ... end                    the steps between, N times
+//   include FILE                        the lines of FILE, relative to this file
 //   say TEXT                            a line for the timeline
 //
 // Every host call must be matched by a "> " line before the next step, so a scenario states all
 // that the plug-in did. With --timeline the calls are not checked but each charge is printed.
+// The run ends with "scenario passed" as its last line only if every step was played and no
+// step, protocol check or fault (see faults.h) failed; anything else is a failure.
 #include <windows.h>
 
 #include <cstdint>
@@ -22,7 +29,10 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 
+#include "faults.h"
+#include "heap.h"
 #include "standin_host.h"
 #include "tests/sim/sim.h"
 
@@ -30,16 +40,17 @@ namespace {
 
 bool timeline = false;
 int failures = 0;
-int lineNumber = 0;
+std::string where;  // the step being played, as file:line
 std::size_t matched = 0;         // calls already matched or skipped
 std::size_t chargesPrinted = 0;  // timeline rows printed
 std::size_t errorsPrinted = 0;
 HMODULE plugin = nullptr;
 HANDLE heldFile = INVALID_HANDLE_VALUE;
+std::size_t heapMark = 0;
 const char settingsFile[] = "maintenance_config.ini";
 
 void fail(const std::string& what) {
-  std::printf("FAIL at scenario line %d: %s\n", lineNumber, what.c_str());
+  std::printf("FAIL at %s: %s\n", where.c_str(), what.c_str());
   ++failures;
 }
 
@@ -74,6 +85,27 @@ void expectCall(const std::string& call) {
   if (matched >= sim::calls.size()) return fail("expected " + call + ", but no more host calls");
   if (sim::calls[matched] != call) fail("expected " + call + "\n     got " + sim::calls[matched]);
   ++matched;
+}
+
+// Drops the logs checked so far, so that a long run's own bookkeeping does not grow the heap.
+void forgetLogs() {
+  sim::calls.clear();
+  sim::charges.clear();
+  sim::protocolErrors.clear();
+  matched = chargesPrinted = errorsPrinted = 0;
+}
+
+void checkHeap(bool mark) {
+  checkAllMatched();
+  report();
+  forgetLogs();
+  const std::size_t inUse = heapBytesInUse();
+  if (!mark && inUse != heapMark) {
+    fail("heap in use is " + std::to_string(inUse) + " bytes, " +
+         std::to_string(static_cast<long long>(inUse) - static_cast<long long>(heapMark)) +
+         " since the mark");
+  }
+  heapMark = inUse;
 }
 
 std::string unescape(const std::string& text) {
@@ -151,9 +183,14 @@ void step(const std::string& line, const char* pluginPath) {
       fail("notice is \"" + sim::game.noticeText + "\"");
     } else if (what == "shown" && sim::game.noticeShown != (value == "yes")) {
       fail(std::string("notice shown is ") + (sim::game.noticeShown ? "yes" : "no"));
+    } else if (what == "heap" && value == "unchanged") {
+      checkHeap(false);
+    } else if (what != "cash" && what != "notice" && what != "shown") {
+      fail("unknown expectation: " + line);
     }
     return;
   }
+  if (line == "heap mark") return checkHeap(true);
   if (verb == "say") {
     if (timeline) std::printf("%s\n", rest.c_str());
     return;
@@ -183,6 +220,8 @@ void step(const std::string& line, const char* pluginPath) {
     CloseHandle(thread);
   } else if (verb == "settings")
     writeSettings(unescape(rest));
+  else if (verb == "no-settings")
+    removeSettings();
   else if (verb == "settings-folder") {
     removeSettings();
     CreateDirectoryA(settingsFile, nullptr);
@@ -201,34 +240,75 @@ void step(const std::string& line, const char* pluginPath) {
   }
 }
 
+struct Line {
+  std::string where;  // file:line, for failures
+  std::string text;
+};
+
+// Reads a scenario, with each "include FILE" (relative to it) replaced by that file's lines.
+bool readScenario(const std::string& path, std::vector<Line>& lines) {
+  std::ifstream file(path);
+  if (!file) return false;
+  const std::string folder = path.substr(0, path.find_last_of("/\\") + 1);
+  const std::string name = path.substr(folder.size());
+  int number = 0;
+  for (std::string text; std::getline(file, text);) {
+    ++number;
+    if (!text.empty() && text.back() == '\r') text.pop_back();
+    if (text.empty() || text[0] == '#') continue;
+    if (text.rfind("include ", 0) == 0) {
+      if (!readScenario(folder + text.substr(8), lines)) return false;
+      continue;
+    }
+    lines.push_back({name + ":" + std::to_string(number), text});
+  }
+  return true;
+}
+
+// Plays lines from `first`, unrolling "repeat N" ... "end"; returns where it stopped.
+std::size_t play(const std::vector<Line>& lines, std::size_t first, const char* pluginPath) {
+  for (std::size_t i = first; i < lines.size(); ++i) {
+    const std::string& text = lines[i].text;
+    where = lines[i].where;
+    if (text == "end") return i;
+    if (text.rfind("repeat ", 0) == 0) {
+      const long times = std::stol(text.substr(7));
+      if (times < 1) return fail("repeat needs a count of 1 or more"), lines.size();
+      std::size_t end = i;
+      for (long round = 0; round < times; ++round) end = play(lines, i + 1, pluginPath);
+      if (end >= lines.size()) fail("repeat without end");
+      i = end;
+      continue;
+    }
+    if (!timeline && text[0] != '>') std::printf("%s\n", text.c_str());
+    step(text, pluginPath);
+  }
+  return lines.size();
+}
+
 }  // namespace
 
 extern "C" int runScenario(int argc, char** argv) {
+  reportFaults();
   if (argc < 3) {
     std::printf("usage: runner PLUGIN SCENARIO [--timeline]\n");
     return 2;
   }
   timeline = argc > 3 && std::string(argv[3]) == "--timeline";
-  std::ifstream scenario(argv[2]);
-  if (!scenario) {
-    std::printf("cannot open %s\n", argv[2]);
+  std::vector<Line> lines;
+  if (!readScenario(argv[2], lines)) {
+    std::printf("cannot read %s or a file it includes\n", argv[2]);
     return 2;
   }
   removeSettings();  // every scenario starts in a clean game folder
 
-  std::string line;
-  while (std::getline(scenario, line)) {
-    ++lineNumber;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.empty() || line[0] == '#') continue;
-    if (!timeline && line[0] != '>') std::printf("%s\n", line.c_str());
-    step(line, argv[1]);
-  }
-  ++lineNumber;
+  if (play(lines, 0, argv[1]) != lines.size()) fail("end without repeat");
+  where = "the end";
   if (!timeline) checkAllMatched();
   report();
   removeSettings();
-  std::printf("%s\n", failures ? "scenario FAILED" : "scenario passed");
+  const bool passed = failures == 0 && faultsReported() == 0;
+  std::printf("%s\n", passed ? "scenario passed" : "scenario FAILED");
   std::fflush(stdout);
-  return failures ? 1 : 0;
+  return passed ? 0 : 1;
 }
