@@ -31,9 +31,11 @@ add_custom_command(
   OUTPUT ${CMAKE_BINARY_DIR}/${CAMP_ZIP}
   COMMAND ${CMAKE_COMMAND} -E env SOURCE_DIR=${CMAKE_SOURCE_DIR}
           sh ${CMAKE_SOURCE_DIR}/packaging/make-zip.sh
-          ${CMAKE_BINARY_DIR}/${CAMP_ZIP} $<TARGET_FILE:CampUpkeep>
+          ${CMAKE_BINARY_DIR}/${CAMP_ZIP} $<TARGET_FILE:CampUpkeep> ${PROJECT_VERSION}
   DEPENDS CampUpkeep ${CMAKE_SOURCE_DIR}/packaging/make-zip.sh
           ${CMAKE_SOURCE_DIR}/packaging/maintenance_config.ini
-          ${CMAKE_SOURCE_DIR}/packaging/README.txt
+          ${CMAKE_SOURCE_DIR}/packaging/README.txt ${CMAKE_SOURCE_DIR}/LICENSE
   COMMENT "Release zip ${CAMP_ZIP}")
 add_custom_target(release_zip ALL DEPENDS ${CMAKE_BINARY_DIR}/${CAMP_ZIP})
+# build.sh ships the zip this build names here, never an older one left in the folder.
+file(WRITE ${CMAKE_BINARY_DIR}/release-zip-name.txt "${CAMP_ZIP}\n")

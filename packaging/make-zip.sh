@@ -1,8 +1,10 @@
 #!/bin/sh
-# make-zip.sh OUT.zip CampUpkeep.asi: the release zip, byte for byte the same from any checkout.
+# make-zip.sh OUT.zip CampUpkeep.asi VERSION: the release zip, byte for byte the same from any
+# checkout.
 set -eu
 out=$1
 asi=$2
+version=$3
 src=${SOURCE_DIR:?}
 
 # One fixed time for every entry: SOURCE_DATE_EPOCH if given, else the commit's own time.
@@ -13,9 +15,11 @@ trap 'rm -rf "$stage"' EXIT
 cp "$asi" "$stage/CampUpkeep.asi"
 # Windows line ends for the files a player opens in Notepad.
 sed 's/$/\r/' "$src/packaging/maintenance_config.ini" > "$stage/maintenance_config.ini"
-sed 's/$/\r/' "$src/packaging/README.txt" > "$stage/README.txt"
+sed -e "s/@VERSION@/$version/g" -e 's/$/\r/' "$src/packaging/README.txt" > "$stage/README.txt"
+sed 's/$/\r/' "$src/LICENSE" > "$stage/LICENSE.txt"
 chmod 644 "$stage"/*
 touch -d "@$epoch" "$stage"/*
 
 rm -f "$out"
-(cd "$stage" && TZ=UTC zip -q -X -D "$out" CampUpkeep.asi maintenance_config.ini README.txt)
+(cd "$stage" && TZ=UTC zip -q -X -D "$out" CampUpkeep.asi maintenance_config.ini README.txt \
+  LICENSE.txt)

@@ -52,7 +52,7 @@ std::int32_t modelFee(std::string_view file, std::int32_t fee) {
   return fee;
 }
 
-char folder[] = "/tmp/camp-upkeep-fuzz-XXXXXX";
+char folder[] = CAMP_FUZZ_WORK_DIR "/settings-XXXXXX";
 
 void removeFolder() {
   std::remove("maintenance_config.ini");

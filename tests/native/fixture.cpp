@@ -19,7 +19,7 @@ void PluginTest::SetUp() {
   lastSeenDay = -1;
   testhost::reset();
 
-  std::string folder = (std::filesystem::temp_directory_path() / "camp-upkeep-XXXXXX").string();
+  std::string folder = CAMP_TEST_WORK_DIR "/game-XXXXXX";
   ASSERT_NE(mkdtemp(folder.data()), nullptr);
   gameFolder = folder;
   previousFolder = std::filesystem::current_path();

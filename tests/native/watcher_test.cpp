@@ -120,6 +120,30 @@ TEST_F(WatcherTest, ChangeDuringTheNoticeIsChargedAfterIt) {
   EXPECT_EQ(lastSeenDay, 14);
 }
 
+// The day is stored only once the charge returns, so a run abandoned inside the notice leaves
+// the old day behind, and the new run charges the same day again.
+TEST_F(WatcherTest, RestartDuringTheNoticeChargesThatDayAgain) {
+  sim::game.day = 3;
+  sim::game.cash = 0;
+  loadAndStart();
+  testhost::runFrames(1);  // inside day 3's five-second wait
+  ASSERT_EQ(unpaidTotal, 5000);
+  sim::takeCalls();
+
+  testhost::startScript();
+  testhost::runFrames(1);
+
+  EXPECT_THAT(
+      sim::takeCalls(),
+      ElementsAre(
+          "getGameDay() -> 3", "getCashBalance() -> 0",
+          R"(setNoticeText("You don't have enough money to pay for camp maintenance. Unpaid total: $100"))",
+          "showNotice()", "scriptWait(5000)"));
+  testhost::runMs(6000);
+  EXPECT_EQ(lastSeenDay, 3);
+  EXPECT_EQ(chargesIn(sim::takeCalls()), 0);
+}
+
 TEST_F(WatcherTest, RestartRereadsSettingsAndKeepsDebtDayAndEarlierFee) {
   writeSettings("DailyMaintenanceCost=750\n");
   sim::game.day = 3;

@@ -15,7 +15,8 @@ for copy in "$first" "$second"; do
 done
 
 status=0
-for built in bin/CampUpkeep.asi "CampUpkeep-*-win64.zip"; do
+zip=$(cat "$first/build/windows/release-zip-name.txt")
+for built in bin/CampUpkeep.asi "$zip"; do
   a=$(ls "$first"/build/windows/$built)
   b=$(ls "$second"/build/windows/$built)
   if cmp "$a" "$b"; then

@@ -1,0 +1,50 @@
+#!/bin/sh
+# check-zip.sh CMAKE ZIP DLL SOURCE VERSION: the release zip holds exactly the four files a
+# player gets: the DLL as built, and the sample settings, readme and licence from the
+# repository with Windows line ends (the readme with its version filled in, in 78 columns);
+# and the DLL's version resource carries the version and the copyright.
+set -eu
+cmake=$1
+zip=$2
+dll=$3
+src=$4
+version=$5
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/unpacked"
+(cd "$work/unpacked" && "$cmake" -E tar xf "$zip")
+status=0
+bad() {
+  echo "$*"
+  status=1
+}
+
+files=$(cd "$work/unpacked" && find . -mindepth 1 | sed 's|^\./||' | LC_ALL=C sort | tr '\n' ' ')
+[ "$files" = "CampUpkeep.asi LICENSE.txt README.txt maintenance_config.ini " ] ||
+  bad "the zip holds: $files"
+
+cmp -s "$dll" "$work/unpacked/CampUpkeep.asi" || bad "CampUpkeep.asi is not the DLL as built"
+
+crlf() { sed 's/$/\r/' "$1"; }
+crlf "$src/packaging/maintenance_config.ini" >"$work/ini"
+sed "s/@VERSION@/$version/g" "$src/packaging/README.txt" | sed 's/$/\r/' >"$work/readme"
+crlf "$src/LICENSE" >"$work/licence"
+for pair in "ini maintenance_config.ini" "readme README.txt" "licence LICENSE.txt"; do
+  set -- $pair
+  cmp -s "$work/$1" "$work/unpacked/$2" ||
+    bad "$2 is not its repository file with CR LF line ends"
+done
+
+grep -q "version $version" "$work/unpacked/README.txt" || bad "README.txt does not say version $version"
+wide=$(tr -d '\r' <"$work/unpacked/README.txt" | awk 'length > 78 {print NR": "$0}')
+[ -z "$wide" ] || bad "README.txt lines over 78 columns:
+$wide"
+
+# The version resource, as Explorer's Properties show it (its strings are UTF-16).
+resource=$(strings -e l "$dll")
+for value in "Copyright (c) 2026 the Camp Upkeep authors" "Camp Upkeep" "$version"; do
+  echo "$resource" | grep -qxF -- "$value" || bad "the DLL's version resource lacks: $value"
+done
+
+[ $status = 0 ] && echo "release zip as expected: $files"
+exit $status
