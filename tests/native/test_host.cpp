@@ -162,5 +162,12 @@ void* operator new(std::size_t size) {
   throw std::bad_alloc();
 }
 
+// The nothrow form too (libFuzzer uses it), so that every delete matches its new.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  if (testhost::countingPluginCode && testhost::hostDepth == 0) ++testhost::pluginAllocations;
+  return std::malloc(size ? size : 1);
+}
+
 void operator delete(void* block) noexcept { std::free(block); }
+void operator delete(void* block, const std::nothrow_t&) noexcept { std::free(block); }
 void operator delete(void* block, std::size_t) noexcept { std::free(block); }
