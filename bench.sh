@@ -1,9 +1,34 @@
 #!/bin/sh
-# ./bench.sh: builds and runs the benchmarks of the plug-in's per-frame, per-charge and settings
-# costs. Ends with "idle-pass ratio R", "settings-load ratio R" and "charge ns N".
+# ./bench.sh: the benchmarks. See usage below.
 set -eu
 cd "$(dirname "$0")"
-scripts/ensure-packages.sh cmake make g++ libbenchmark-dev
-cmake --preset bench >/dev/null
-cmake --build --preset bench -j "$(nproc)"
+
+usage() {
+  cat <<'TEXT'
+Usage: ./bench.sh [--benchmark_...]
+Builds and runs the benchmarks of the plug-in's per-frame, per-charge and settings costs, and
+ends with each goal, whether it is met, and the lines "idle-pass ratio R",
+"settings-load ratio R" and "charge ns N".
+  --benchmark_...  passed to Google Benchmark, e.g. --benchmark_filter=charge
+  --help           show this text
+TEXT
+}
+
+for arg in "$@"; do
+  case $arg in
+    --benchmark_*) ;;
+    --help | -h) usage; exit 0 ;;
+    *) echo "bench.sh: unknown argument: $arg" >&2; usage >&2; exit 2 ;;
+  esac
+done
+
+scripts/ensure-packages.sh --again ./bench.sh cmake make g++ libbenchmark-dev || exit 1
+cmake --preset bench >/dev/null || {
+  echo "bench.sh: configuring the benchmarks failed (see above)." >&2
+  exit 1
+}
+cmake --build --preset bench -j "$(nproc)" || {
+  echo "bench.sh: building the benchmarks failed; the compiler's messages are above." >&2
+  exit 1
+}
 build/bench/bench/bench "$@"

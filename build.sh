@@ -1,36 +1,74 @@
 #!/bin/sh
-# ./build.sh [--no-demo]: builds dist/CampUpkeep.asi in release mode, the release zip and
-# SHA256SUMS, then shows the built plug-in charging a simulated week under Wine.
+# ./build.sh: the release build. See usage below.
 set -eu
 cd "$(dirname "$0")"
+
+usage() {
+  cat <<'TEXT'
+Usage: ./build.sh [--no-demo]
+Builds dist/CampUpkeep.asi in release mode, the release zip and SHA256SUMS, then shows the
+built plug-in charging a simulated week in a stand-in script hook under Wine.
+  --no-demo  skip the demo, and so Wine
+  --help     show this text
+TEXT
+}
+
+fail() {
+  echo "build.sh: $*" >&2
+  exit 1
+}
+
 demo=yes
-[ "${1:-}" = --no-demo ] && demo=no
+for arg in "$@"; do
+  case $arg in
+    --no-demo) demo=no ;;
+    --help | -h) usage; exit 0 ;;
+    *) echo "build.sh: unknown argument: $arg" >&2; usage >&2; exit 2 ;;
+  esac
+done
 
 packages="cmake make g++-mingw-w64-x86-64 zip git"
 [ $demo = yes ] && packages="$packages wine wine64"
-scripts/ensure-packages.sh $packages
+scripts/ensure-packages.sh --again ./build.sh --or "wine wine64" "./build.sh --no-demo" \
+  $packages || exit 1
 
 tests=OFF
 [ $demo = yes ] && tests=ON  # the demo runs in the stand-in host, built with the tests
-cmake --preset windows -DCAMP_TESTS=$tests >/dev/null
-cmake --build --preset windows -j "$(nproc)"
+cmake --preset windows -DCAMP_TESTS=$tests >/dev/null ||
+  fail "configuring the Windows build failed (see above). If build/windows was made by another" \
+    "generator or machine, delete it and run ./build.sh again."
+cmake --build --preset windows -j "$(nproc)" ||
+  fail "the Windows build failed; the compiler's messages are above."
 
+# Exactly what this build made: the zip it names, never an older one left in build/windows.
+zip=$(cat build/windows/release-zip-name.txt)
 rm -rf dist
 mkdir -p dist
-cp build/windows/bin/CampUpkeep.asi build/windows/CampUpkeep-*-win64.zip dist/
-(cd dist && sha256sum CampUpkeep.asi CampUpkeep-*-win64.zip > SHA256SUMS)
+cp build/windows/bin/CampUpkeep.asi "build/windows/$zip" dist/
+(cd dist && sha256sum CampUpkeep.asi "$zip" >SHA256SUMS)
 
 if [ $demo = yes ]; then
   echo
-  [ -d build/windows/wineprefix ] || build/windows/wine-run.sh --init >/dev/null 2>&1
+  if [ ! -d build/windows/wineprefix ]; then
+    log=build/windows/wineprefix-init.log
+    build/windows/wine-run.sh --init >"$log" 2>&1 || {
+      rm -rf build/windows/wineprefix
+      cat "$log" >&2
+      fail "Wine could not create its prefix (its messages are above). dist/ is built;" \
+        "run ./build.sh --no-demo to build without the demo."
+    }
+  fi
   game=build/windows/wine-games/demo-run
   mkdir -p "$game"
   root=$PWD
   timeline=$(cd "$game" && ../../wine-run.sh ../../bin/runner.exe "Z:$root/dist/CampUpkeep.asi" \
-    "Z:$root/tests/wine/demo.txt" --timeline) || { echo "$timeline"; exit 1; }
-  echo "$timeline" | tr -d '\r'
+    "Z:$root/tests/wine/demo.txt" --timeline 2>&1 | tr -d '\r') || true
+  echo "$timeline"
+  [ "$(echo "$timeline" | tail -n 1)" = "scenario passed" ] ||
+    fail "the demo did not run to its end under Wine (see above). dist/ is built;" \
+      "./build.sh --no-demo skips the demo."
 fi
 
 echo
 echo "Built: $PWD/dist/CampUpkeep.asi"
-echo "Release: $(ls "$PWD"/dist/CampUpkeep-*-win64.zip)"
+echo "Release: $PWD/dist/$zip"

@@ -71,7 +71,7 @@ std::filesystem::path bigFile;
 
 // 64 MiB of comment lines with the fee last, as a modder's very long settings file.
 void makeBigFile() {
-  char folder[] = "/tmp/camp-upkeep-bench-XXXXXX";
+  char folder[] = CAMP_BENCH_WORK_DIR "/settings-XXXXXX";
   if (!mkdtemp(folder)) std::abort();
   bigFile = std::filesystem::path(folder) / "maintenance_config.ini";
   std::ofstream out(bigFile, std::ios::binary);
@@ -109,6 +109,9 @@ void rawRead(benchmark::State& state) {
 // Prints as usual and keeps each benchmark's mean time per iteration for the summary.
 class Keeper : public benchmark::ConsoleReporter {
  public:
+  // Colour only on a terminal, never into a file or a pipe.
+  Keeper() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
+
   std::map<std::string, double> nanoseconds;
 
   void ReportRuns(const std::vector<Run>& runs) override {
@@ -137,13 +140,28 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&keeper);
   std::filesystem::remove_all(bigFile.parent_path());
 
-  auto& ns = keeper.nanoseconds;
-  std::printf("\nidle pass %.1f ns, three bare calls %.1f ns (goal: ratio 1.2 or less)\n",
-              ns["idle-pass"], ns["three-bare-calls"]);
-  std::printf("settings load %.1f ms, raw read %.1f ms (goal: ratio 5 or less)\n",
-              ns["settings-load"] / 1e6, ns["raw-read"] / 1e6);
-  std::printf("idle-pass ratio %.2f\n", ns["idle-pass"] / ns["three-bare-calls"]);
-  std::printf("settings-load ratio %.2f\n", ns["settings-load"] / ns["raw-read"]);
-  std::printf("charge ns %.0f\n", ns["charge"]);
+  const auto& ns = keeper.nanoseconds;
+  auto measured = [&](const char* name) { return ns.count(name) ? ns.at(name) : 0.0; };
+  // One goal: the plug-in's cost against the least the same work can cost, in the same run.
+  auto goal = [&](const char* label, const char* ours, const char* least, double scale,
+                  const char* unit, double most) {
+    const double a = measured(ours), b = measured(least);
+    if (a <= 0 || b <= 0) {
+      std::printf("%s: not measured in this run\n", label);
+      return 0.0;
+    }
+    std::printf("%s %.1f %s, %s %.1f %s (goal: ratio %.1f or less: %s)\n", ours, a / scale,
+                unit, least, b / scale, unit, most, a / b <= most ? "met" : "NOT met");
+    return a / b;
+  };
+  std::printf("\n");
+  const double idleRatio = goal("idle pass", "idle-pass", "three-bare-calls", 1, "ns", 1.2);
+  const double loadRatio = goal("settings load", "settings-load", "raw-read", 1e6, "ms", 5);
+  std::printf(
+      "Debian's benchmark library is a debug build (hence its warning), so absolute times may be\n"
+      "off; read the ratios, each taken between two benchmarks of the same run.\n");
+  std::printf("idle-pass ratio %.2f\n", idleRatio);
+  std::printf("settings-load ratio %.2f\n", loadRatio);
+  std::printf("charge ns %.0f\n", measured("charge"));
   return 0;
 }
