@@ -150,8 +150,8 @@ int main(int argc, char** argv) {
       std::printf("%s: not measured in this run\n", label);
       return 0.0;
     }
-    std::printf("%s %.1f %s, %s %.1f %s (goal: ratio %.1f or less: %s)\n", ours, a / scale,
-                unit, least, b / scale, unit, most, a / b <= most ? "met" : "NOT met");
+    std::printf("%s %.1f %s, %s %.1f %s (goal: ratio %.1f or less: %s)\n", ours, a / scale, unit,
+                least, b / scale, unit, most, a / b <= most ? "met" : "NOT met");
     return a / b;
   };
   std::printf("\n");

@@ -10,7 +10,9 @@ src=${SOURCE_DIR:?}
 # One fixed time for every entry: SOURCE_DATE_EPOCH if given, else the commit's own time.
 epoch=${SOURCE_DATE_EPOCH:-$(git -C "$src" log -1 --format=%ct 2>/dev/null || echo 1767225600)}
 
-stage=$(mktemp -d)
+stage=$out.stage  # beside the zip, in the build tree
+rm -rf "$stage"
+mkdir "$stage"
 trap 'rm -rf "$stage"' EXIT
 cp "$asi" "$stage/CampUpkeep.asi"
 # Windows line ends for the files a player opens in Notepad.

@@ -128,24 +128,37 @@ void compare(Model& model) {
 
 std::int32_t pickAmount(FuzzedDataProvider& in, std::int32_t near) {
   switch (in.ConsumeIntegralInRange(0, 5)) {
-    case 0: return 0;
-    case 1: return std::numeric_limits<std::int32_t>::max();
-    case 2: return std::numeric_limits<std::int32_t>::min();
-    case 3: return near;
-    case 4: return saturate(std::int64_t{near} - 1);
-    default: return in.ConsumeIntegral<std::int32_t>();
+    case 0:
+      return 0;
+    case 1:
+      return std::numeric_limits<std::int32_t>::max();
+    case 2:
+      return std::numeric_limits<std::int32_t>::min();
+    case 3:
+      return near;
+    case 4:
+      return saturate(std::int64_t{near} - 1);
+    default:
+      return in.ConsumeIntegral<std::int32_t>();
   }
 }
 
 std::int32_t pickDay(FuzzedDataProvider& in, std::int32_t day) {
   switch (in.ConsumeIntegralInRange(0, 6)) {
-    case 0: return static_cast<std::int32_t>(static_cast<std::uint32_t>(day) + 1);  // wraps
-    case 1: return static_cast<std::int32_t>(static_cast<std::uint32_t>(day) - 1);
-    case 2: return -1;
-    case 3: return std::numeric_limits<std::int32_t>::max();
-    case 4: return std::numeric_limits<std::int32_t>::min();
-    case 5: return day;
-    default: return in.ConsumeIntegral<std::int32_t>();
+    case 0:
+      return static_cast<std::int32_t>(static_cast<std::uint32_t>(day) + 1);  // wraps
+    case 1:
+      return static_cast<std::int32_t>(static_cast<std::uint32_t>(day) - 1);
+    case 2:
+      return -1;
+    case 3:
+      return std::numeric_limits<std::int32_t>::max();
+    case 4:
+      return std::numeric_limits<std::int32_t>::min();
+    case 5:
+      return day;
+    default:
+      return in.ConsumeIntegral<std::int32_t>();
   }
 }
 

@@ -24,10 +24,11 @@ TEST(FreshModule, StartsWithTheDefaultFeeNoDebtAndNoDayAndChargesAtOnce) {
   testhost::startScript();
   testhost::runFrames(1);
 
-  EXPECT_THAT(sim::takeCalls(),
-              ElementsAre("scriptRegister()", "getGameDay() -> 0", "getCashBalance() -> 5000",
-                          "takeCash(5000)",
-                          R"(setNoticeText("Paid $50 for camp maintenance, including unpaid debts."))",
-                          "showNotice()", "scriptWait(5000)"));
+  EXPECT_THAT(
+      sim::takeCalls(),
+      ElementsAre("scriptRegister()", "getGameDay() -> 0", "getCashBalance() -> 5000",
+                  "takeCash(5000)",
+                  R"(setNoticeText("Paid $50 for camp maintenance, including unpaid debts."))",
+                  "showNotice()", "scriptWait(5000)"));
   EXPECT_TRUE(sim::protocolErrors.empty());
 }

@@ -1,5 +1,5 @@
 #!/bin/sh
-# check-zip.sh CMAKE ZIP DLL SOURCE VERSION: the release zip holds exactly the four files a
+# check-zip.sh CMAKE ZIP DLL SOURCE VERSION WORK: the release zip holds exactly the four files a
 # player gets: the DLL as built, and the sample settings, readme and licence from the
 # repository with Windows line ends (the readme with its version filled in, in 78 columns);
 # and the DLL's version resource carries the version and the copyright.
@@ -9,9 +9,9 @@ zip=$2
 dll=$3
 src=$4
 version=$5
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir "$work/unpacked"
+work=$6  # a folder in the build tree, made afresh
+rm -rf "$work"
+mkdir -p "$work/unpacked"
 (cd "$work/unpacked" && "$cmake" -E tar xf "$zip")
 status=0
 bad() {
@@ -46,5 +46,5 @@ for value in "Copyright (c) 2026 the Camp Upkeep authors" "Camp Upkeep" "$versio
   echo "$resource" | grep -qxF -- "$value" || bad "the DLL's version resource lacks: $value"
 done
 
-[ $status = 0 ] && echo "release zip as expected: $files"
+[ $status = 0 ] && echo "release zip as expected: $files" && rm -rf "$work"
 exit $status

@@ -40,7 +40,7 @@ namespace {
 
 bool timeline = false;
 int failures = 0;
-std::string where;  // the step being played, as file:line
+std::string where;               // the step being played, as file:line
 std::size_t matched = 0;         // calls already matched or skipped
 std::size_t chargesPrinted = 0;  // timeline rows printed
 std::size_t errorsPrinted = 0;

@@ -12,8 +12,7 @@ if [ "$mode" = fail ]; then
   message=$1
   shift
 fi
-log=$(mktemp)
-trap 'rm -f "$log"' EXIT
+log=run.log  # in the run's own game folder, in the build tree
 "$@" >"$log" 2>&1
 status=$?
 tr -d '\r' <"$log" >"$log.clean" && mv "$log.clean" "$log"
