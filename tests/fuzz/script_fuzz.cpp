@@ -3,7 +3,6 @@
 // written here, apart from the plug-in, says which host calls must follow each step, and what
 // the debt, the fee, the cash and the notice must be; any difference prints the sequence.
 #include <fuzzer/FuzzedDataProvider.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -17,6 +16,7 @@
 #include "billing/maintenance.h"
 #include "plugin/plugin.h"
 #include "settings/settings.h"
+#include "tests/fuzz/game_folder.h"
 #include "tests/native/test_host.h"
 #include "tests/sim/sim.h"
 
@@ -191,20 +191,12 @@ void writeSettings(FuzzedDataProvider& in, Model& model) {
   steps.push_back("settings " + sim::quoted(contents));
 }
 
-char folder[] = CAMP_FUZZ_WORK_DIR "/script-XXXXXX";
-
-void removeFolder() {
-  std::remove("maintenance_config.ini");
-  rmdir(folder);
-}
-
 HINSTANCE const module = reinterpret_cast<HINSTANCE>(std::uintptr_t{0x7FF6'1234'0000});
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  if (!mkdtemp(folder) || chdir(folder) != 0) std::abort();
-  std::atexit(removeFolder);
+  enterGameFolder("script");
   return 0;
 }
 

@@ -1,7 +1,5 @@
 // Fuzzes the settings loader: every input is written as maintenance_config.ini, loaded by the
 // real loader, and the fee must match what this file's own reading of the rules says.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +8,7 @@
 #include <string_view>
 
 #include "settings/settings.h"
+#include "tests/fuzz/game_folder.h"
 
 namespace {
 
@@ -52,19 +51,10 @@ std::int32_t modelFee(std::string_view file, std::int32_t fee) {
   return fee;
 }
 
-char folder[] = CAMP_FUZZ_WORK_DIR "/settings-XXXXXX";
-
-void removeFolder() {
-  std::remove("maintenance_config.ini");
-  rmdir(folder);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  // The loader reads from the working directory, so give it one of its own.
-  if (!mkdtemp(folder) || chdir(folder) != 0) std::abort();
-  std::atexit(removeFolder);
+  enterGameFolder("settings");
   return 0;
 }
 
