@@ -156,16 +156,21 @@ std::uint64_t* nativeCall() {
 }  // extern "C"
 
 // Every allocation in the test binary passes here, so budgets can be counted exactly.
-void* operator new(std::size_t size) {
+namespace {
+void* countedAllocation(std::size_t size) {
   if (testhost::countingPluginCode && testhost::hostDepth == 0) ++testhost::pluginAllocations;
-  if (void* block = std::malloc(size ? size : 1)) return block;
+  return std::malloc(size ? size : 1);
+}
+}  // namespace
+
+void* operator new(std::size_t size) {
+  if (void* block = countedAllocation(size)) return block;
   throw std::bad_alloc();
 }
 
 // The nothrow form too (libFuzzer uses it), so that every delete matches its new.
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  if (testhost::countingPluginCode && testhost::hostDepth == 0) ++testhost::pluginAllocations;
-  return std::malloc(size ? size : 1);
+  return countedAllocation(size);
 }
 
 void operator delete(void* block) noexcept { std::free(block); }

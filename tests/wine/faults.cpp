@@ -41,7 +41,7 @@ const char* faultName(DWORD code) {
 }
 
 // No CRT in here: the fault may have hit inside it, or with little stack left.
-struct Line {
+struct Message {
   char text[512];
   std::size_t size = 0;
   void add(const char* s) {
@@ -62,7 +62,7 @@ LONG CALLBACK onException(EXCEPTION_POINTERS* info) {
   if (!name) return EXCEPTION_CONTINUE_SEARCH;  // a software exception someone means to catch
   InterlockedIncrement(&reported);
 
-  Line line;
+  Message line;
   line.add("FAIL: exception 0x");
   line.addHex(record.ExceptionCode, 8);
   line.add(" (");

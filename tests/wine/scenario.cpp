@@ -177,15 +177,17 @@ void step(const std::string& line, const char* pluginPath) {
     const std::size_t gap = rest.find(' ');
     const std::string what = rest.substr(0, gap);
     const std::string value = gap == std::string::npos ? "" : rest.substr(gap + 1);
-    if (what == "cash" && sim::game.cash != std::stoll(value)) {
-      fail("cash is " + std::to_string(sim::game.cash) + ", expected " + value);
-    } else if (what == "notice" && sim::game.noticeText != value) {
-      fail("notice is \"" + sim::game.noticeText + "\"");
-    } else if (what == "shown" && sim::game.noticeShown != (value == "yes")) {
-      fail(std::string("notice shown is ") + (sim::game.noticeShown ? "yes" : "no"));
-    } else if (what == "heap" && value == "unchanged") {
+    if (what == "cash") {
+      if (sim::game.cash != std::stoll(value))
+        fail("cash is " + std::to_string(sim::game.cash) + ", expected " + value);
+    } else if (what == "notice") {
+      if (sim::game.noticeText != value) fail("notice is \"" + sim::game.noticeText + "\"");
+    } else if (what == "shown") {
+      if (sim::game.noticeShown != (value == "yes"))
+        fail(std::string("notice shown is ") + (sim::game.noticeShown ? "yes" : "no"));
+    } else if (rest == "heap unchanged") {
       checkHeap(false);
-    } else if (what != "cash" && what != "notice" && what != "shown") {
+    } else {
       fail("unknown expectation: " + line);
     }
     return;
