@@ -129,10 +129,12 @@ TEST_F(ChargeTest, FourDaySequenceCarriesThenPaysTheDebt) {
   }
 }
 
-TEST_F(ChargeTest, ChargeMakesAtMostOneAllocation) {
+// Exactly one: both notice texts are too long for the small-string buffer, so a count of 0
+// would mean the counter behind every allocation budget is blind.
+TEST_F(ChargeTest, ChargeMakesExactlyOneAllocation) {
   for (const std::int32_t cash : {0, 1'000'000}) {
     sim::game.cash = cash;
-    EXPECT_LE(testhost::allocationsIn([] { chargeMaintenance(); }), 1u) << "cash " << cash;
+    EXPECT_EQ(testhost::allocationsIn([] { chargeMaintenance(); }), 1u) << "cash " << cash;
   }
 }
 
