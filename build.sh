@@ -32,20 +32,14 @@ packages="cmake make g++-mingw-w64-x86-64 zip git"
 scripts/ensure-packages.sh --again ./build.sh --or "wine wine64" "./build.sh --no-demo" \
   $packages || exit 1
 
-tests=OFF
-[ $demo = yes ] && tests=ON  # the demo runs in the stand-in host, built with the tests
-cmake --preset windows -DCAMP_TESTS=$tests >/dev/null ||
+# The same tree and options as ./test.sh, so that a release build never leaves its tests stale:
+# the stand-in host and runner of the demo are built with the tests.
+cmake --preset windows -DCAMP_TESTS=ON >/dev/null ||
   fail "configuring the Windows build failed (see above). If build/windows was made by another" \
     "generator or machine, delete it and run ./build.sh again."
 cmake --build --preset windows -j "$(nproc)" ||
   fail "the Windows build failed; the compiler's messages are above."
-
-# Exactly what this build made: the zip it names, never an older one left in build/windows.
-zip=$(cat build/windows/release-zip-name.txt)
-rm -rf dist
-mkdir -p dist
-cp build/windows/bin/CampUpkeep.asi "build/windows/$zip" dist/
-(cd dist && sha256sum CampUpkeep.asi "$zip" >SHA256SUMS)
+packaging/make-dist.sh build/windows dist
 
 if [ $demo = yes ]; then
   echo
@@ -70,5 +64,5 @@ if [ $demo = yes ]; then
 fi
 
 echo
-echo "Built: $PWD/dist/CampUpkeep.asi"
-echo "Release: $PWD/dist/$zip"
+echo "Release files in $PWD/dist/:"
+sed 's/^[0-9a-f]*  /  /' dist/SHA256SUMS

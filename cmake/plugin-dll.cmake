@@ -37,5 +37,7 @@ add_custom_command(
           ${CMAKE_SOURCE_DIR}/packaging/README.txt ${CMAKE_SOURCE_DIR}/LICENSE
   COMMENT "Release zip ${CAMP_ZIP}")
 add_custom_target(release_zip ALL DEPENDS ${CMAKE_BINARY_DIR}/${CAMP_ZIP})
-# build.sh ships the zip this build names here, never an older one left in the folder.
-file(WRITE ${CMAKE_BINARY_DIR}/release-zip-name.txt "${CAMP_ZIP}\n")
+# What this build ships, relative to the build folder: make-dist.sh copies exactly these, never
+# an older DLL or zip left in the folder.
+file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/release-files.txt
+     CONTENT "$<PATH:RELATIVE_PATH,$<TARGET_FILE:CampUpkeep>,${CMAKE_BINARY_DIR}>\n${CAMP_ZIP}\n")

@@ -17,7 +17,10 @@ trap 'rm -rf "$stage"' EXIT
 cp "$asi" "$stage/CampUpkeep.asi"
 # Windows line ends for the files a player opens in Notepad.
 sed 's/$/\r/' "$src/packaging/maintenance_config.ini" > "$stage/maintenance_config.ini"
-sed -e "s/@VERSION@/$version/g" -e 's/$/\r/' "$src/packaging/README.txt" > "$stage/README.txt"
+# The readme's title takes the version, and its underline (line 2) the title's length.
+sed "s/@VERSION@/$version/g" "$src/packaging/README.txt" |
+  awk 'NR == 2 { gsub(/./, "=", title); print title; next } { title = $0; print }' |
+  sed 's/$/\r/' > "$stage/README.txt"
 sed 's/$/\r/' "$src/LICENSE" > "$stage/LICENSE.txt"
 chmod 644 "$stage"/*
 touch -d "@$epoch" "$stage"/*

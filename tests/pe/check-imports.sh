@@ -1,9 +1,11 @@
 #!/bin/sh
-# check-imports.sh OBJDUMP DLL: the plug-in imports from KERNEL32.dll, msvcrt.dll and the six
-# host functions by their decorated names only, and exports nothing.
+# check-imports.sh OBJDUMP DLL DEF: the plug-in imports from KERNEL32.dll, msvcrt.dll and the six
+# host functions by the decorated names that DEF binds (check-mangling.sh proves those), and
+# exports nothing.
 set -eu
 objdump=$1
 dll=$2
+def=$3
 table=$("$objdump" -p "$dll")
 status=0
 
@@ -14,15 +16,7 @@ if [ "$dlls" != "KERNEL32.dll ScriptHookRDR2.dll msvcrt.dll " ]; then
 fi
 
 host=$(echo "$table" | sed -n '/DLL Name: ScriptHookRDR2.dll/,/^$/p' | awk 'NR > 2 && NF >= 3 {print $3}' | sort)
-expected=$(sort <<'NAMES'
-?scriptRegister@@YAXPEAUHINSTANCE__@@P6AXXZ@Z
-?scriptUnregister@@YAXPEAUHINSTANCE__@@@Z
-?scriptWait@@YAXK@Z
-?nativeInit@@YAX_K@Z
-?nativePush64@@YAX_K@Z
-?nativeCall@@YAPEA_KXZ
-NAMES
-)
+expected=$(sed -n 's/^[A-Za-z0-9_]* *== *//p' "$def" | sort)
 if [ "$host" != "$expected" ]; then
   printf 'host imports:\n%s\nexpected:\n%s\n' "$host" "$expected"
   status=1

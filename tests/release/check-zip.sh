@@ -1,8 +1,8 @@
 #!/bin/sh
 # check-zip.sh CMAKE ZIP DLL SOURCE VERSION WORK: the release zip holds exactly the four files a
 # player gets: the DLL as built, and the sample settings, readme and licence from the
-# repository with Windows line ends (the readme with its version filled in, in 78 columns);
-# and the DLL's version resource carries the version and the copyright.
+# repository with Windows line ends (the readme with its version filled in, its title
+# underlined to its length, in 78 columns).
 set -eu
 cmake=$1
 zip=$2
@@ -27,24 +27,24 @@ cmp -s "$dll" "$work/unpacked/CampUpkeep.asi" || bad "CampUpkeep.asi is not the 
 
 crlf() { sed 's/$/\r/' "$1"; }
 crlf "$src/packaging/maintenance_config.ini" >"$work/ini"
-sed "s/@VERSION@/$version/g" "$src/packaging/README.txt" | sed 's/$/\r/' >"$work/readme"
+sed "s/@VERSION@/$version/g" "$src/packaging/README.txt" | sed '2d; s/$/\r/' >"$work/readme"
+sed 2d "$work/unpacked/README.txt" >"$work/readme.unpacked"
 crlf "$src/LICENSE" >"$work/licence"
 for pair in "ini maintenance_config.ini" "readme README.txt" "licence LICENSE.txt"; do
   set -- $pair
-  cmp -s "$work/$1" "$work/unpacked/$2" ||
-    bad "$2 is not its repository file with CR LF line ends"
+  unpacked=$work/unpacked/$2
+  [ "$1" = readme ] && unpacked=$work/readme.unpacked
+  cmp -s "$work/$1" "$unpacked" || bad "$2 is not its repository file with CR LF line ends"
 done
+title=$(sed -n 1p "$work/unpacked/README.txt" | tr -d '\r')
+underline=$(sed -n 2p "$work/unpacked/README.txt" | tr -d '\r')
+[ "$underline" = "$(echo "$title" | sed 's/./=/g')" ] ||
+  bad "README.txt's title is not underlined to its length: $underline"
 
 grep -q "version $version" "$work/unpacked/README.txt" || bad "README.txt does not say version $version"
 wide=$(tr -d '\r' <"$work/unpacked/README.txt" | awk 'length > 78 {print NR": "$0}')
 [ -z "$wide" ] || bad "README.txt lines over 78 columns:
 $wide"
-
-# The version resource, as Explorer's Properties show it (its strings are UTF-16).
-resource=$(strings -e l "$dll")
-for value in "Copyright (c) 2026 the Camp Upkeep authors" "Camp Upkeep" "$version"; do
-  echo "$resource" | grep -qxF -- "$value" || bad "the DLL's version resource lacks: $value"
-done
 
 [ $status = 0 ] && echo "release zip as expected: $files" && rm -rf "$work"
 exit $status

@@ -15,10 +15,9 @@ for copy in "$first" "$second"; do
 done
 
 status=0
-zip=$(cat "$first/build/windows/release-zip-name.txt")
-for built in bin/CampUpkeep.asi "$zip"; do
-  a=$(ls "$first"/build/windows/$built)
-  b=$(ls "$second"/build/windows/$built)
+for built in $(cat "$first/build/windows/release-files.txt"); do
+  a=$first/build/windows/$built
+  b=$second/build/windows/$built
   if cmp "$a" "$b"; then
     echo "same bytes: $(basename "$a") $(sha256sum < "$a" | cut -c1-16)"
   else

@@ -1,0 +1,16 @@
+#!/bin/sh
+# check-mangling.sh CLANGXX HOST_API DEF: the decorated names that DEF binds the host's functions
+# to are exactly those clang gives HOST_API's declarations when it mangles for MSVC.
+set -eu
+clang=$1
+api=$2
+def=$3
+mangled=$("$clang" --target=x86_64-pc-windows-msvc -S -emit-llvm -o - "$api" |
+  sed -n 's/^define .*@"\(?[^"]*\)".*/\1/p' | LC_ALL=C sort)
+bound=$(sed -n 's/^[A-Za-z0-9_]* *== *//p' "$def" | LC_ALL=C sort)
+if [ -z "$mangled" ] || [ "$mangled" != "$bound" ]; then
+  printf 'the .def binds:\n%s\nclang mangles:\n%s\n' "$bound" "$mangled"
+  exit 1
+fi
+echo "the .def's decorated names are the MSVC ones:"
+echo "$bound"
