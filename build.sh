@@ -55,10 +55,8 @@ if [ $demo = yes ]; then
   game=build/windows/wine-games/demo-run
   mkdir -p "$game"
   root=$PWD
-  timeline=$(cd "$game" && ../../wine-run.sh ../../bin/runner.exe "Z:$root/dist/CampUpkeep.asi" \
-    "Z:$root/tests/wine/demo.txt" --timeline 2>&1 | tr -d '\r') || true
-  echo "$timeline"
-  [ "$(echo "$timeline" | tail -n 1)" = "scenario passed" ] ||
+  (cd "$game" && sh "$root/tests/wine/verdict.sh" ../../wine-run.sh ../../bin/runner.exe \
+    "Z:$root/dist/CampUpkeep.asi" "Z:$root/tests/wine/demo.txt" --timeline) ||
     fail "the demo did not run to its end under Wine (see above). dist/ is built;" \
       "./build.sh --no-demo skips the demo."
 fi

@@ -5,7 +5,7 @@
 //   frames N | ms N                     simulated time
 //   day N | cash N | earn N             the simulated game
 //   thread                              create and join a thread (thread attach and detach)
-//   settings TEXT                       write maintenance_config.ini; \r \n \xHH \\ are escapes
+//   settings TEXT                       write maintenance_config.ini; \r \n \t \xHH \\ are escapes
 //   settings-folder                     a folder where the file should be
 //   no-settings                         no file at all
 //   hold shared | hold exclusive        another program keeps the file open
@@ -18,10 +18,12 @@
 //   include FILE                        the lines of FILE, relative to this file
 //   say TEXT                            a line for the timeline
 //
-// Every host call must be matched by a "> " line before the next step, so a scenario states all
-// that the plug-in did. With --timeline the calls are not checked but each charge is printed.
-// The run ends with "scenario passed" as its last line only if every step was played and no
-// step, protocol check or fault (see faults.h) failed; anything else is a failure.
+// Every line is checked before any is played: a malformed one stops the run with FILE:LINE and
+// what is wrong. Every host call must be matched by a "> " line before the next step, so a
+// scenario states all that the plug-in did. A step that has not finished after a few seconds
+// fails the run at once (see watchdog.h). With --timeline the calls are not checked but each charge
+// is printed. The run ends with "scenario passed" as its last line only if every step was played
+// and no step, protocol check or fault (see faults.h) failed; anything else is a failure.
 #include <windows.h>
 
 #include <cstdint>
@@ -33,8 +35,10 @@
 
 #include "faults.h"
 #include "heap.h"
+#include "scenario_file.h"
 #include "standin_host.h"
 #include "tests/sim/sim.h"
+#include "watchdog.h"
 
 namespace {
 
@@ -83,7 +87,7 @@ void checkAllMatched() {
 
 void expectCall(const std::string& call) {
   if (matched >= sim::calls.size()) return fail("expected " + call + ", but no more host calls");
-  if (sim::calls[matched] != call) fail("expected " + call + "\n     got " + sim::calls[matched]);
+  if (sim::calls[matched] != call) fail("expected " + call + ", got " + sim::calls[matched]);
   ++matched;
 }
 
@@ -106,27 +110,6 @@ void checkHeap(bool mark) {
          " since the mark");
   }
   heapMark = inUse;
-}
-
-std::string unescape(const std::string& text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\\' || i + 1 == text.size()) {
-      out += text[i];
-      continue;
-    }
-    const char c = text[++i];
-    if (c == 'n')
-      out += '\n';
-    else if (c == 'r')
-      out += '\r';
-    else if (c == 'x' && i + 2 < text.size()) {
-      out += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
-      i += 2;
-    } else
-      out += c;
-  }
-  return out;
 }
 
 void removeSettings() {
@@ -166,74 +149,86 @@ void loadPlugin(const char* path) {
   if (entryModule != plugin) fail("registered entry is not in the plug-in");
 }
 
-void step(const std::string& line, const char* pluginPath) {
-  const std::size_t space = line.find(' ');
-  const std::string verb = line.substr(0, space);
-  const std::string rest = space == std::string::npos ? "" : line.substr(space + 1);
-  auto number = [&] { return std::stoll(rest); };
-
-  if (verb == ">") return expectCall(rest);
-  if (verb == "expect") {
-    const std::size_t gap = rest.find(' ');
-    const std::string what = rest.substr(0, gap);
-    const std::string value = gap == std::string::npos ? "" : rest.substr(gap + 1);
-    if (what == "cash") {
-      if (sim::game.cash != std::stoll(value))
-        fail("cash is " + std::to_string(sim::game.cash) + ", expected " + value);
-    } else if (what == "notice") {
-      if (sim::game.noticeText != value) fail("notice is \"" + sim::game.noticeText + "\"");
-    } else if (what == "shown") {
-      if (sim::game.noticeShown != (value == "yes"))
+void play(const Step& step, const char* pluginPath) {
+  switch (step.verb) {
+    case Verb::call:
+      return expectCall(step.text);
+    case Verb::expectCash:
+      if (sim::game.cash != step.number)
+        fail("cash is " + std::to_string(sim::game.cash) + ", expected " +
+             std::to_string(step.number));
+      return;
+    case Verb::expectNotice:
+      if (sim::game.noticeText != step.text) fail("notice is \"" + sim::game.noticeText + "\"");
+      return;
+    case Verb::expectShown:
+      if (sim::game.noticeShown != (step.number == 1))
         fail(std::string("notice shown is ") + (sim::game.noticeShown ? "yes" : "no"));
-    } else if (rest == "heap unchanged") {
-      checkHeap(false);
-    } else {
-      fail("unknown expectation: " + line);
-    }
-    return;
-  }
-  if (line == "heap mark") return checkHeap(true);
-  if (verb == "say") {
-    if (timeline) std::printf("%s\n", rest.c_str());
-    return;
+      return;
+    case Verb::heapMark:
+    case Verb::expectHeapUnchanged:
+      return checkHeap(step.verb == Verb::heapMark);
+    case Verb::say:
+      if (timeline) std::printf("%s\n", step.text.c_str());
+      return;
+    default:
+      break;
   }
 
   checkAllMatched();
-  if (verb == "load")
-    loadPlugin(pluginPath);
-  else if (verb == "unload") {
-    if (!FreeLibrary(plugin)) fail("FreeLibrary failed");
-    plugin = nullptr;
-  } else if (verb == "start")
-    standinStartScript();
-  else if (verb == "frames")
-    standinRunFrames(static_cast<std::uint64_t>(number()));
-  else if (verb == "ms")
-    standinRunMs(static_cast<std::uint64_t>(number()));
-  else if (verb == "day")
-    sim::game.day = static_cast<std::int32_t>(number());
-  else if (verb == "cash")
-    sim::game.cash = static_cast<std::int32_t>(number());
-  else if (verb == "earn")
-    sim::game.cash += static_cast<std::int32_t>(number());
-  else if (verb == "thread") {
-    HANDLE thread = CreateThread(nullptr, 0, idleThread, nullptr, 0, nullptr);
-    WaitForSingleObject(thread, INFINITE);
-    CloseHandle(thread);
-  } else if (verb == "settings")
-    writeSettings(unescape(rest));
-  else if (verb == "no-settings")
-    removeSettings();
-  else if (verb == "settings-folder") {
-    removeSettings();
-    CreateDirectoryA(settingsFile, nullptr);
-  } else if (verb == "hold")
-    holdSettings(rest == "shared");
-  else if (verb == "release") {
-    CloseHandle(heldFile);
-    heldFile = INVALID_HANDLE_VALUE;
-  } else
-    fail("unknown step: " + line);
+  switch (step.verb) {
+    case Verb::load:
+      loadPlugin(pluginPath);
+      break;
+    case Verb::unload:
+      if (!FreeLibrary(plugin)) fail("FreeLibrary failed");
+      plugin = nullptr;
+      break;
+    case Verb::start:
+      standinStartScript();
+      break;
+    case Verb::frames:
+      standinRunFrames(static_cast<std::uint64_t>(step.number));
+      break;
+    case Verb::ms:
+      standinRunMs(static_cast<std::uint64_t>(step.number));
+      break;
+    case Verb::day:
+      sim::game.day = static_cast<std::int32_t>(step.number);
+      break;
+    case Verb::cash:
+      sim::game.cash = static_cast<std::int32_t>(step.number);
+      break;
+    case Verb::earn:
+      sim::game.cash += static_cast<std::int32_t>(step.number);
+      break;
+    case Verb::thread: {
+      HANDLE thread = CreateThread(nullptr, 0, idleThread, nullptr, 0, nullptr);
+      WaitForSingleObject(thread, INFINITE);
+      CloseHandle(thread);
+      break;
+    }
+    case Verb::settings:
+      writeSettings(step.text);
+      break;
+    case Verb::noSettings:
+      removeSettings();
+      break;
+    case Verb::settingsFolder:
+      removeSettings();
+      CreateDirectoryA(settingsFile, nullptr);
+      break;
+    case Verb::holdShared:
+    case Verb::holdExclusive:
+      holdSettings(step.verb == Verb::holdShared);
+      break;
+    case Verb::release:
+      CloseHandle(heldFile);
+      heldFile = INVALID_HANDLE_VALUE;
+      break;
+    default:
+      fail("a step the player does not know: " + step.line);
+  }
 
   report();
   if (!timeline) {
@@ -242,50 +237,24 @@ void step(const std::string& line, const char* pluginPath) {
   }
 }
 
-struct Line {
-  std::string where;  // file:line, for failures
-  std::string text;
-};
-
-// Reads a scenario, with each "include FILE" (relative to it) replaced by that file's lines.
-bool readScenario(const std::string& path, std::vector<Line>& lines) {
-  std::ifstream file(path);
-  if (!file) return false;
-  const std::string folder = path.substr(0, path.find_last_of("/\\") + 1);
-  const std::string name = path.substr(folder.size());
-  int number = 0;
-  for (std::string text; std::getline(file, text);) {
-    ++number;
-    if (!text.empty() && text.back() == '\r') text.pop_back();
-    if (text.empty() || text[0] == '#') continue;
-    if (text.rfind("include ", 0) == 0) {
-      if (!readScenario(folder + text.substr(8), lines)) return false;
-      continue;
-    }
-    lines.push_back({name + ":" + std::to_string(number), text});
-  }
-  return true;
-}
-
-// Plays lines from `first`, unrolling "repeat N" ... "end"; returns where it stopped.
-std::size_t play(const std::vector<Line>& lines, std::size_t first, const char* pluginPath) {
-  for (std::size_t i = first; i < lines.size(); ++i) {
-    const std::string& text = lines[i].text;
-    where = lines[i].where;
-    if (text == "end") return i;
-    if (text.rfind("repeat ", 0) == 0) {
-      const long times = std::stol(text.substr(7));
-      if (times < 1) return fail("repeat needs a count of 1 or more"), lines.size();
+// Plays steps from `first`, unrolling "repeat N" ... "end"; returns where it stopped.
+std::size_t play(const std::vector<Step>& steps, std::size_t first, const char* pluginPath) {
+  for (std::size_t i = first; i < steps.size(); ++i) {
+    const Step& step = steps[i];
+    where = step.where;
+    if (step.verb == Verb::end) return i;
+    if (step.verb == Verb::repeat) {
       std::size_t end = i;
-      for (long round = 0; round < times; ++round) end = play(lines, i + 1, pluginPath);
-      if (end >= lines.size()) fail("repeat without end");
+      for (long long round = 0; round < step.number; ++round) end = play(steps, i + 1, pluginPath);
       i = end;
       continue;
     }
-    if (!timeline && text[0] != '>') std::printf("%s\n", text.c_str());
-    step(text, pluginPath);
+    if (!timeline && step.verb != Verb::call) std::printf("%s\n", step.line.c_str());
+    watchStep(step.where.c_str());
+    play(step, pluginPath);
+    stepDone();
   }
-  return lines.size();
+  return steps.size();
 }
 
 }  // namespace
@@ -297,14 +266,15 @@ extern "C" int runScenario(int argc, char** argv) {
     return 2;
   }
   timeline = argc > 3 && std::string(argv[3]) == "--timeline";
-  std::vector<Line> lines;
-  if (!readScenario(argv[2], lines)) {
-    std::printf("cannot read %s or a file it includes\n", argv[2]);
+  std::vector<Step> steps;
+  if (!readScenario(argv[2], steps)) {
+    std::printf("scenario FAILED\n");
     return 2;
   }
+  startWatchdog(standinScriptRunning);
   removeSettings();  // every scenario starts in a clean game folder
 
-  if (play(lines, 0, argv[1]) != lines.size()) fail("end without repeat");
+  play(steps, 0, argv[1]);
   where = "the end";
   if (!timeline) checkAllMatched();
   report();

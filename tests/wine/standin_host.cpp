@@ -2,13 +2,15 @@
 
 #include <windows.h>
 
+#include <atomic>
+
 #include "tests/sim/sim.h"
 
 namespace {
 
 void* hostFiber = nullptr;
 void* scriptFiber = nullptr;
-bool insideScript = false;
+std::atomic<bool> insideScript{false};  // read by the runner's watchdog thread
 
 void CALLBACK scriptFiberMain(void*) {
   sim::registeredEntry();
@@ -41,6 +43,7 @@ void standinStartScript() {
 
 void standinRunFrames(std::uint64_t count) { sim::runFrames(count, resumeScript); }
 void standinRunMs(std::uint64_t ms) { sim::runMs(ms, resumeScript); }
+bool standinScriptRunning() { return insideScript; }
 
 // Exported under the host's decorated names by standin.def.
 extern "C" {

@@ -6,3 +6,5 @@
 void standinStartScript();
 void standinRunFrames(std::uint64_t count);
 void standinRunMs(std::uint64_t ms);
+// Whether the plug-in's script has control now.
+bool standinScriptRunning();

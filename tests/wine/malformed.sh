@@ -1,0 +1,47 @@
+#!/bin/sh
+# malformed.sh WINE_RUN RUNNER PLUGIN WORK: each malformed scenario line below, as line 2 of a
+# scenario, must stop the run before any step is played with "bad.txt:2: MESSAGE", and the run
+# must not pass.
+set -u
+wine_run=$1
+runner=$2
+plugin=$3
+work=$4
+mkdir -p "$work"
+cd "$work" || exit 1
+status=0
+# line | what the runner must say about it
+while IFS='|' read -r line message; do
+  printf '# a malformed line\n%s\nload\nunload\n' "$line" >bad.txt
+  out=$("$wine_run" "$runner" "Z:$plugin" "Z:$work/bad.txt" 2>&1 | tr -d '\r')
+  if printf '%s\n' "$out" | grep -qx 'scenario passed'; then
+    echo "PASSED, but should not: $line"
+    status=1
+  elif ! printf '%s\n' "$out" | grep -qxF -- "bad.txt:2: $message"; then
+    printf 'for: %s\nexpected: bad.txt:2: %s\ngot:\n%s\n' "$line" "$message" "$out"
+    status=1
+  elif printf '%s\n' "$out" | grep -q 'scriptRegister\|terminate called'; then
+    printf 'for: %s, steps were played or an exception escaped:\n%s\n' "$line" "$out"
+    status=1
+  else
+    echo "stopped as it should: $line"
+  fi
+done <<'TABLE'
+frames ten|frames needs a whole number of 0 or more, not "ten"
+frames|frames needs a whole number of 0 or more, not ""
+ms -5|ms needs a whole number of 0 or more, not "-5"
+day 2147483648|day needs a 32-bit whole number, not "2147483648"
+cash 12.5|cash needs a 32-bit whole number, not "12.5"
+expect cash lots|expect cash needs a 32-bit whole number, not "lots"
+expect shown maybe|unknown expectation "shown maybe" (cash N, notice TEXT, shown yes|no, heap unchanged)
+settings \xZZ|\x needs two hex digits
+settings a\qb|unknown escape \q
+settings ends in \|a lone \ at the end of the line
+repeat 0|repeat needs a count of 1 or more, not "0"
+repeat 2|repeat without end
+end|end without repeat
+load now|load takes nothing after it
+hold tight|unknown step "hold tight"
+include missing.txt|the file it includes cannot be read
+TABLE
+exit $status

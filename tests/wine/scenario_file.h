@@ -1,0 +1,45 @@
+// Reads a scenario file into steps, checking every line before any is played: a malformed step,
+// a bad number or an unknown escape stops the run with "FILE:LINE: what is wrong".
+#pragma once
+
+#include <string>
+#include <vector>
+
+enum class Verb {
+  load,
+  unload,
+  start,
+  frames,
+  ms,
+  day,
+  cash,
+  earn,
+  thread,
+  settings,
+  noSettings,
+  settingsFolder,
+  holdShared,
+  holdExclusive,
+  release,
+  call,
+  expectCash,
+  expectNotice,
+  expectShown,
+  heapMark,
+  expectHeapUnchanged,
+  repeat,
+  end,
+  say
+};
+
+struct Step {
+  std::string where;  // FILE:LINE, for failures
+  std::string line;   // as written, for the log
+  Verb verb;
+  long long number = 0;  // frames, ms, day, cash, earn, expect cash, repeat; 1 or 0 for shown
+  std::string text;      // the call, the notice, the settings file's bytes, the words to say
+};
+
+// Appends the steps of PATH, with each "include FILE" (relative to PATH) replaced by its steps.
+// On the first error, prints it and returns false.
+bool readScenario(const std::string& path, std::vector<Step>& steps);
