@@ -1,9 +1,19 @@
-// Plays random sequences against the whole script in the native test host: day changes,
-// cash, settings files, frames of several lengths and restarts, some inside a notice. A model
-// written here, apart from the plug-in, says which host calls must follow each step, and what
-// the debt, the fee, the cash and the notice must be; any difference prints the sequence.
-#include <fuzzer/FuzzedDataProvider.h>
-
+// Plays sequences of steps against the whole script in the native test host: day changes, cash,
+// settings files, frames of several lengths and restarts, some inside a notice. A model written
+// here, apart from the plug-in, says which host calls must follow each step, and what the debt,
+// the fee, the cash and the notice must be; any difference prints the sequence and aborts.
+//
+// An input is read from the front, one byte at a time, so that the seeds in script-corpus/ can
+// be written by hand. Each step is an opcode byte (its value mod 6), then its operands:
+//   0 day       kind (mod 7: +1, -1, -1 itself, max, min, same, then 4 bytes of a day)
+//   1 cash      amount (see pickAmount), near the owed sum
+//   2 settings  line count (mod 7; 0 is no file), flags (1 BOM, 2 CR LF, 4 no final LF), then
+//               per line a kind (mod 12, see settingsLine) and its amount
+//   3 frames of kind (mod 5: 1000, 16, 4999, 5000, 7000 ms)
+//   4 restart   the host starts the script again
+//   5 run       1 + (byte mod 12) frames
+// An amount is a kind (mod 6: 0, max, min, the near value, one below it, then 4 bytes little-
+// endian). The input starts with the day (4 bytes) and the cash (an amount near the fee).
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +27,7 @@
 #include "plugin/plugin.h"
 #include "settings/settings.h"
 #include "tests/fuzz/game_folder.h"
+#include "tests/fuzz/settings_model.h"
 #include "tests/native/test_host.h"
 #include "tests/sim/sim.h"
 
@@ -29,7 +40,8 @@ std::int32_t saturate(std::int64_t value) {
   return static_cast<std::int32_t>(value < lowest ? lowest : value > highest ? highest : value);
 }
 
-// The script as the rules describe it, one host call at a time.
+// The script as the rules describe it, one host call at a time. A freshly loaded module has the
+// fee of 5000 cents, no debt and no day seen.
 struct Model {
   enum class Phase { notStarted, idle, inNotice };
 
@@ -37,7 +49,7 @@ struct Model {
   std::int32_t day = 0, cash = 0;
   std::string notice;
   bool shown = false;
-  std::optional<std::int32_t> feeInFile;  // what the file would set, if anything
+  std::optional<std::string> file;  // maintenance_config.ini, if there is one
   Phase phase = Phase::notStarted;
   std::int32_t chargedDay = 0;
   std::uint64_t now = 0, wakeAt = 0, frame = 1000;
@@ -77,7 +89,7 @@ struct Model {
       phase = Phase::idle;
       return wait(0);
     }
-    if (phase == Phase::notStarted && feeInFile) fee = *feeInFile;
+    if (phase == Phase::notStarted && file) fee = model::fee(*file, fee);
     calls.push_back("getGameDay() -> " + std::to_string(day));
     if (day != lastDay) return charge();
     phase = Phase::idle;
@@ -94,6 +106,23 @@ struct Model {
   void restart() {
     phase = Phase::notStarted;
     wakeAt = now;
+  }
+};
+
+// The input, read from the front; past its end every byte is 0.
+struct Input {
+  const std::uint8_t* data;
+  std::size_t size;
+
+  int byte() {
+    if (!size) return 0;
+    --size;
+    return *data++;
+  }
+  std::int32_t int32() {
+    std::uint32_t value = 0;
+    for (int shift = 0; shift < 32; shift += 8) value |= std::uint32_t(byte()) << shift;
+    return static_cast<std::int32_t>(value);
   }
 };
 
@@ -126,8 +155,8 @@ void compare(Model& model) {
   same("whether the notice is shown", sim::game.noticeShown, model.shown);
 }
 
-std::int32_t pickAmount(FuzzedDataProvider& in, std::int32_t near) {
-  switch (in.ConsumeIntegralInRange(0, 5)) {
+std::int32_t pickAmount(Input& in, std::int32_t near) {
+  switch (in.byte() % 6) {
     case 0:
       return 0;
     case 1:
@@ -139,12 +168,12 @@ std::int32_t pickAmount(FuzzedDataProvider& in, std::int32_t near) {
     case 4:
       return saturate(std::int64_t{near} - 1);
     default:
-      return in.ConsumeIntegral<std::int32_t>();
+      return in.int32();
   }
 }
 
-std::int32_t pickDay(FuzzedDataProvider& in, std::int32_t day) {
-  switch (in.ConsumeIntegralInRange(0, 6)) {
+std::int32_t pickDay(Input& in, std::int32_t day) {
+  switch (in.byte() % 7) {
     case 0:
       return static_cast<std::int32_t>(static_cast<std::uint32_t>(day) + 1);  // wraps
     case 1:
@@ -158,36 +187,63 @@ std::int32_t pickDay(FuzzedDataProvider& in, std::int32_t day) {
     case 5:
       return day;
     default:
-      return in.ConsumeIntegral<std::int32_t>();
+      return in.int32();
   }
 }
 
-// Writes a settings file and tells the model what it sets: a number, letters (0), an empty
-// value or no key (both leave the fee), or no file at all.
-void writeSettings(FuzzedDataProvider& in, Model& model) {
+// One line of a settings file, reaching each of the value rules and each kind of line ignored.
+std::string settingsLine(Input& in, const Model& model) {
+  const std::string key = "DailyMaintenanceCost";
+  const int kind = in.byte() % 12;
+  const std::string amount = std::to_string(pickAmount(in, model.fee));
+  static const char* const beyond[] = {"2147483648",   "-2147483649",          "99999999999",
+                                       "-99999999999", "18446744073709551616", "4294967296"};
+  static const char* const noNumber[] = {"abc", "-x", "+", "$50", " - 5"};
+  static const char* const trailing[] = {" per day", ".5", ",000", "x20", "\t; note"};
+  switch (kind) {
+    case 0:
+      return key + "=" + amount;
+    case 1:
+      return key + "=" + beyond[static_cast<unsigned>(in.byte()) % 6];
+    case 2:
+      return key + "=";
+    case 3:
+      return key + "=  \t " + amount;
+    case 4:
+      return key + "=+" + amount;
+    case 5:
+      return key + "=" + noNumber[static_cast<unsigned>(in.byte()) % 5];
+    case 6:
+      return key + "=" + amount + trailing[static_cast<unsigned>(in.byte()) % 5];
+    case 7:
+      return "OtherKey=" + amount;
+    case 8:
+      return "[Camp]";
+    case 9:
+      return "; " + key + "=" + amount;
+    case 10:
+      return " " + key + "=" + amount;  // the space is part of the key
+    default:
+      return key + " = " + amount;  // so is this one
+  }
+}
+
+void writeSettings(Input& in, Model& model) {
   std::remove("maintenance_config.ini");
-  const int kind = in.ConsumeIntegralInRange(0, 4);
-  const std::int32_t fee = pickAmount(in, model.fee);
-  std::string contents;
-  if (kind == 0) {
+  const int lines = in.byte() % 7;
+  if (lines == 0) {
     steps.push_back("no settings file");
-    model.feeInFile.reset();
+    model.file.reset();
     return;
   }
-  if (kind == 1) {
-    contents = "[Camp]\nDailyMaintenanceCost=" + std::to_string(fee) + "\r\n";
-    model.feeInFile = fee;
-  } else if (kind == 2) {
-    contents = "DailyMaintenanceCost=abc\n";
-    model.feeInFile = 0;
-  } else if (kind == 3) {
-    contents = "DailyMaintenanceCost=\n";
-    model.feeInFile.reset();
-  } else {
-    contents = "; no key\n";
-    model.feeInFile.reset();
+  const int flags = in.byte();
+  std::string contents = flags & 1 ? "\xEF\xBB\xBF" : "";
+  for (int i = 0; i < lines; ++i) {
+    contents += settingsLine(in, model);
+    if (i + 1 < lines || !(flags & 4)) contents += flags & 2 ? "\r\n" : "\n";
   }
   std::ofstream(std::string("maintenance_config.ini"), std::ios::binary) << contents;
+  model.file = contents;
   steps.push_back("settings " + sim::quoted(contents));
 }
 
@@ -195,24 +251,36 @@ HINSTANCE const module = reinterpret_cast<HINSTANCE>(std::uintptr_t{0x7FF6'1234'
 
 }  // namespace
 
+// Before any input, and before anything could reset them: the three values are what static
+// initialisation gives a freshly loaded module, as the model starts.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  const Model fresh;
+  if (dailyMaintenanceCost != fresh.fee || unpaidTotal != fresh.debt ||
+      lastSeenDay != fresh.lastDay) {
+    std::fprintf(stderr,
+                 "a freshly loaded module has fee %d, debt %d and last day %d; the model says %d, "
+                 "%d and %d\n",
+                 int(dailyMaintenanceCost), int(unpaidTotal), int(lastSeenDay), int(fresh.fee),
+                 int(fresh.debt), int(fresh.lastDay));
+    std::abort();
+  }
   enterGameFolder("script");
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  FuzzedDataProvider in(data, size);
+  Input in{data, size};
   Model model;
   steps.clear();
   std::remove("maintenance_config.ini");
 
-  // A freshly loaded module: the values static initialisation gives it.
-  dailyMaintenanceCost = 5000;
-  unpaidTotal = 0;
-  lastSeenDay = -1;
+  // Each input plays a module loaded afresh.
+  dailyMaintenanceCost = model.fee;
+  unpaidTotal = model.debt;
+  lastSeenDay = model.lastDay;
   testhost::reset();
-  model.day = sim::game.day = in.ConsumeIntegral<std::int32_t>();
-  model.cash = sim::game.cash = pickAmount(in, 5000);
+  model.day = sim::game.day = in.int32();
+  model.cash = sim::game.cash = pickAmount(in, model.fee);
   steps.push_back("day " + std::to_string(model.day) + ", cash " + std::to_string(model.cash));
   DllMain(module, DLL_PROCESS_ATTACH, nullptr);
   sim::takeCalls();
@@ -220,8 +288,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   testhost::startScript();
   model.restart();
 
-  for (int count = 0; count < 64 && in.remaining_bytes() > 0; ++count) {
-    switch (in.ConsumeIntegralInRange(0, 5)) {
+  while (in.size > 0) {
+    switch (in.byte() % 6) {
       case 0:
         model.day = sim::game.day = pickDay(in, model.day);
         steps.push_back("day " + std::to_string(model.day));
@@ -237,7 +305,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
       case 3: {
         static constexpr std::uint64_t lengths[] = {1000, 16, 4999, 5000, 7000};
-        model.frame = sim::frameMs = lengths[in.ConsumeIntegralInRange(0, 4)];
+        model.frame = sim::frameMs = lengths[in.byte() % 5];
         steps.push_back("frames of " + std::to_string(model.frame) + " ms");
         break;
       }
@@ -249,7 +317,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         model.restart();
         break;
       default: {
-        const int frames = in.ConsumeIntegralInRange(1, 12);
+        const int frames = 1 + in.byte() % 12;
         steps.push_back(std::to_string(frames) + " frames");
         testhost::runFrames(static_cast<std::uint64_t>(frames));
         model.runFrames(frames);
