@@ -1,0 +1,90 @@
+#!/bin/sh
+# check-docs.sh WINE_RUN RUNNER DLL WORK DOC...: the docs' examples hold for the built DLL.
+# Each example fee, a line "DailyMaintenanceCost=VALUE ... N cents", must take N cents when the
+# DLL reads that line; and each example notice ("Paid $..." or "You don't have enough money...",
+# to the end of the line or a closing quote) must be one that the DLL shows. The notices are
+# those of a run with each example fee: paid once, then unpaid twice.
+set -u
+wine_run=$1
+runner=$2
+dll=$3
+work=$4
+shift 4
+rm -rf "$work"
+mkdir -p "$work"
+status=0
+
+# FILE:LINE<tab>VALUE<tab>CENTS for every example fee. The value ends at a backtick or at two
+# spaces, as in the docs' tables.
+awk '{
+  at = index($0, "DailyMaintenanceCost=")
+  if (!at) next
+  rest = substr($0, at + 21)
+  end = length(rest) + 1
+  tick = index(rest, "`"); if (tick && tick < end) end = tick
+  gap = index(rest, "  "); if (gap && gap < end) end = gap
+  if (!match(substr(rest, end), /-?[0-9]+ cents/)) next
+  cents = substr(substr(rest, end), RSTART, RLENGTH)
+  sub(/ cents/, "", cents)
+  name = FILENAME; sub(/.*\//, "", name)
+  print name ":" FNR "\t" substr(rest, 1, end - 1) "\t" cents
+}' "$@" >"$work/fees"
+
+# FILE:LINE<tab>NOTICE, with the same reading applied to the run's log below.
+notices() {
+  awk '{
+    line = $0
+    while (match(line, /Paid \$|You don.t have enough money/)) {
+      text = substr(line, RSTART)
+      line = substr(line, RSTART + 1)
+      cut = length(text) + 1
+      quote = index(text, "\""); if (quote && quote < cut) cut = quote
+      tick = index(text, "`"); if (tick && tick < cut) cut = tick
+      text = substr(text, 1, cut - 1)
+      sub(/[ \r]+$/, "", text)
+      name = FILENAME; sub(/.*\//, "", name)
+      print name ":" FNR "\t" text
+    }
+  }' "$@"
+}
+notices "$@" >"$work/doc-notices"
+
+for doc in "$@"; do
+  name=${doc##*/}
+  grep -q "^$name:" "$work/fees" || { echo "$name: no example fee found"; status=1; }
+  grep -q "^$name:" "$work/doc-notices" || { echo "$name: no example notice found"; status=1; }
+done
+
+# One fresh load per example: paid with plenty of cash, then two charges with none.
+awk -F '\t' '{
+  value = $2; gsub(/\\/, "\\\\", value)
+  cash = $3 > 0 ? 2147483647 : 1000000
+  print "say example " $1 ": DailyMaintenanceCost=" $2 " gives " $3 " cents"
+  print "settings DailyMaintenanceCost=" value "\\r\\n"
+  print "day 1\ncash " cash "\nload\nstart\nframes 1\nms 5000"
+  print "expect cash " cash - $3
+  print "cash 0\nday 2\nframes 1\nms 5000\nday 3\nframes 1\nms 5000\nunload"
+}' "$work/fees" >"$work/examples.txt"
+(cd "$work" && sh "$(dirname "$0")/../wine/verdict.sh" "$wine_run" "$runner" "Z:$dll" \
+  "Z:$work/examples.txt" --timeline) >"$work/run" 2>&1 || {
+  # Name the example whose fee the DLL did not take.
+  awk '/^example / { example = $0 } /^FAIL at examples.txt/ {
+    sub(/^example /, "", example); sub(/^FAIL at examples.txt:[0-9]+: /, "")
+    print example ", but: " $0; failed = 1 } END { if (!failed) exit 1 }' "$work/run" ||
+    cat "$work/run"
+  status=1
+}
+
+notices "$work/run" | cut -f 2 | sort -u >"$work/shown"
+while IFS="$(printf '\t')" read -r where text; do
+  grep -qxF -- "$text" "$work/shown" || {
+    echo "$where: the notice \"$text\" is not one that the DLL shows"
+    status=1
+  }
+done <"$work/doc-notices"
+
+if [ $status = 0 ]; then
+  echo "every example holds for the DLL: $(wc -l <"$work/fees") fees, $(wc -l <"$work/doc-notices") notices"
+  rm -rf "$work"
+fi
+exit $status
