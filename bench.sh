@@ -6,8 +6,9 @@ cd "$(dirname "$0")"
 usage() {
   cat <<'TEXT'
 Usage: ./bench.sh [--benchmark_...]
-Builds and runs the benchmarks of the plug-in's per-frame, per-charge and settings costs, and
-ends with each goal, whether it is met, and the lines "idle-pass ratio R",
+Builds and runs the benchmarks of the plug-in's per-frame, per-charge and settings costs, each
+15 times, interleaved in random order, and ends with each goal: the ratio of two medians, the
+spread of each, and whether it is met; then the lines "idle-pass ratio R",
 "settings-load ratio R" and "charge ns N".
   --benchmark_...  passed to Google Benchmark, e.g. --benchmark_filter=charge
   --help           show this text

@@ -4,6 +4,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -106,24 +107,33 @@ void rawRead(benchmark::State& state) {
                           static_cast<std::int64_t>(std::filesystem::file_size(bigFile)));
 }
 
-// Prints as usual and keeps each benchmark's mean time per iteration for the summary.
+// Keeps the time per iteration of every repetition, and prints only each benchmark's summary
+// (mean, median, spread) rather than every repetition.
 class Keeper : public benchmark::ConsoleReporter {
  public:
   // Colour only on a terminal, never into a file or a pipe.
   Keeper() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
 
-  std::map<std::string, double> nanoseconds;
+  std::map<std::string, std::vector<double>> nanoseconds;
 
   void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
+    std::vector<Run> summaries;
     for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Aggregate) summaries.push_back(run);
       if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-        nanoseconds[run.benchmark_name()] =
-            run.real_accumulated_time * 1e9 / static_cast<double>(run.iterations);
+        nanoseconds[run.run_name.function_name].push_back(run.real_accumulated_time * 1e9 /
+                                                          static_cast<double>(run.iterations));
       }
     }
+    if (!summaries.empty()) ConsoleReporter::ReportRuns(summaries);
   }
 };
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t middle = values.size() / 2;
+  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
 
 }  // namespace
 
@@ -134,34 +144,64 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("charge", charge);
   benchmark::RegisterBenchmark("settings-load", settingsLoad)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("raw-read", rawRead)->Unit(benchmark::kMillisecond);
-  benchmark::Initialize(&argc, argv);
+  // Each pair compared is measured in the same run, its repetitions interleaved in random order
+  // with the other benchmarks', so that a busy spell of the machine hits both alike. Flags given
+  // to ./bench.sh come later and win.
+  std::vector<char*> args{argv[0]};
+  char repetitions[] = "--benchmark_repetitions=15";
+  char interleave[] = "--benchmark_enable_random_interleaving=true";
+  char minTime[] = "--benchmark_min_time=0.05";
+  args.insert(args.end(), {repetitions, interleave, minTime});
+  args.insert(args.end(), argv + 1, argv + argc);
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
 
   Keeper keeper;
   benchmark::RunSpecifiedBenchmarks(&keeper);
   std::filesystem::remove_all(bigFile.parent_path());
 
-  const auto& ns = keeper.nanoseconds;
-  auto measured = [&](const char* name) { return ns.count(name) ? ns.at(name) : 0.0; };
-  // One goal: the plug-in's cost against the least the same work can cost, in the same run.
+  // The median of the repetitions, and their spread from the fastest to the slowest.
+  auto measured = [&](const char* name) {
+    const auto found = keeper.nanoseconds.find(name);
+    return found == keeper.nanoseconds.end() ? std::vector<double>{} : found->second;
+  };
+  bool allMet = true;
   auto goal = [&](const char* label, const char* ours, const char* least, double scale,
                   const char* unit, double most) {
-    const double a = measured(ours), b = measured(least);
-    if (a <= 0 || b <= 0) {
+    const std::vector<double> a = measured(ours), b = measured(least);
+    if (a.empty() || b.empty()) {
       std::printf("%s: not measured in this run\n", label);
       return 0.0;
     }
-    std::printf("%s %.1f %s, %s %.1f %s (goal: ratio %.1f or less: %s)\n", ours, a / scale, unit,
-                least, b / scale, unit, most, a / b <= most ? "met" : "NOT met");
-    return a / b;
+    auto spread = [&](const std::vector<double>& times) {
+      const auto [low, high] = std::minmax_element(times.begin(), times.end());
+      std::printf("%.1f to %.1f", *low / scale, *high / scale);
+    };
+    const double ratio = median(a) / median(b);
+    allMet = allMet && ratio <= most;
+    std::printf("%s: median %.1f %s (", ours, median(a) / scale, unit);
+    spread(a);
+    std::printf("), %s: median %.1f %s (", least, median(b) / scale, unit);
+    spread(b);
+    std::printf(") over %zu runs each\n  goal: ratio %.1f or less: %s\n", a.size(), most,
+                ratio <= most ? "met" : "NOT met");
+    return ratio;
   };
   std::printf("\n");
   const double idleRatio = goal("idle pass", "idle-pass", "three-bare-calls", 1, "ns", 1.2);
   const double loadRatio = goal("settings load", "settings-load", "raw-read", 1e6, "ms", 5);
   std::printf(
       "Debian's benchmark library is a debug build (hence its warning), so absolute times may be\n"
-      "off; read the ratios, each taken between two benchmarks of the same run.\n");
+      "off; read the ratios, each of the medians of two benchmarks of the same run.\n");
+  if (!allMet) {
+    std::printf(
+        "A goal NOT met means a real regression or a machine too busy to measure: run ./bench.sh\n"
+        "again when the machine is quiet. If the ratio stays above the goal while each spread\n"
+        "above is narrow, it is a regression: compare with the last commit (git stash).\n");
+  }
+  const std::vector<double> charges = measured("charge");
   std::printf("idle-pass ratio %.2f\n", idleRatio);
   std::printf("settings-load ratio %.2f\n", loadRatio);
-  std::printf("charge ns %.0f\n", measured("charge"));
+  std::printf("charge ns %.0f\n", charges.empty() ? 0.0 : median(charges));
   return 0;
 }
