@@ -23,7 +23,9 @@ for arg in "$@"; do
   esac
 done
 
+scripts/check-cmake.sh || exit 1
 scripts/ensure-packages.sh --again ./bench.sh cmake make g++ libbenchmark-dev || exit 1
+scripts/check-cmake.sh || exit 1
 cmake --preset bench >/dev/null || {
   echo "bench.sh: configuring the benchmarks failed (see above)." >&2
   exit 1

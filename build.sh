@@ -29,8 +29,10 @@ done
 
 packages="cmake make g++-mingw-w64-x86-64 zip git"
 [ $demo = yes ] && packages="$packages wine wine64"
+scripts/check-cmake.sh || exit 1
 scripts/ensure-packages.sh --again ./build.sh --or "wine wine64" "./build.sh --no-demo" \
   $packages || exit 1
+scripts/check-cmake.sh || exit 1
 
 # The same tree and options as ./test.sh, so that a release build never leaves its tests stale:
 # the stand-in host and runner of the demo are built with the tests.

@@ -30,8 +30,10 @@ for arg in "$@"; do
   esac
 done
 
+scripts/check-cmake.sh || exit 1
 scripts/ensure-packages.sh --again ./test.sh cmake make g++ libgtest-dev libgmock-dev clang \
   libclang-rt-dev g++-mingw-w64-x86-64 wine wine64 zip git || exit 1
+scripts/check-cmake.sh || exit 1
 
 werror=OFF
 [ -n "${CI:-}" ] && werror=ON
@@ -47,6 +49,8 @@ done
 # One ctest run over the three builds, so it ends on one summary.
 printf 'subdirs("native" "sanitize" "windows")\n' >build/CTestTestfile.cmake
 # shellcheck disable=SC2086
-ctest --test-dir build -j "$jobs" --output-on-failure $ctest_filter ||
+ctest --test-dir build -j "$jobs" --output-on-failure $ctest_filter || {
+  scripts/explain-failures.sh build/Testing/Temporary/LastTestsFailed.log >&2
   fail "tests failed: they are listed above, each with its output. Rerun one with" \
     "ctest --test-dir build -R NAME --output-on-failure"
+}
