@@ -5,7 +5,8 @@
 set -eu
 command -v cmake >/dev/null 2>&1 || exit 0
 cd "$(dirname "$0")/.."
-needed=$(sed -n 's/.*"cmakeMinimumRequired": *{"major": *\([0-9]*\), *"minor": *\([0-9]*\).*/\1.\2/p' \
+needed=$(sed -n \
+  's/.*"cmakeMinimumRequired": *{"major": *\([0-9]*\), *"minor": *\([0-9]*\).*/\1.\2/p' \
   CMakePresets.json)
 version=$(cmake --version | sed -n '1s/^cmake version \([0-9][0-9.]*\).*/\1/p')
 older=$(printf '%s\n%s\n' "$needed" "${version:-0}" | sort -t. -k1,1n -k2,2n -k3,3n | head -n 1)

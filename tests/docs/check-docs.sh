@@ -84,7 +84,8 @@ while IFS="$(printf '\t')" read -r where text; do
 done <"$work/doc-notices"
 
 if [ $status = 0 ]; then
-  echo "every example holds for the DLL: $(wc -l <"$work/fees") fees, $(wc -l <"$work/doc-notices") notices"
+  echo "every example holds for the DLL: $(wc -l <"$work/fees") fees," \
+    "$(wc -l <"$work/doc-notices") notices"
   rm -rf "$work"
 fi
 exit $status

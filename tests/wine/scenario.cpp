@@ -21,15 +21,14 @@
 // Every line is checked before any is played: a malformed one stops the run with FILE:LINE and
 // what is wrong. Every host call must be matched by a "> " line before the next step, so a
 // scenario states all that the plug-in did. A step that has not finished after a few seconds
-// fails the run at once (see watchdog.h). With --timeline the calls are not checked but each charge
-// is printed. The run ends with "scenario passed" as its last line only if every step was played
+// fails the run at once (see watchdog.h). With --timeline the calls are not checked but each
+// charge is printed. The run ends with "scenario passed" as its last line only if every step was played
 // and no step, protocol check or fault (see faults.h) failed; anything else is a failure.
 #include <windows.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 

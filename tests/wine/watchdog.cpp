@@ -13,7 +13,8 @@ char step[256];
 std::atomic<ULONGLONG> startedAt{0};  // 0 while no step is being played
 bool (*running)() = nullptr;
 
-DWORD WINAPI watch(void*) {
+DWORD WINAPI watch(void* ready) {
+  SetEvent(ready);
   for (;;) {
     Sleep(100);
     const ULONGLONG started = startedAt.load();
@@ -34,7 +35,12 @@ DWORD WINAPI watch(void*) {
 
 void startWatchdog(bool (*scriptRunning)()) {
   running = scriptRunning;
-  CloseHandle(CreateThread(nullptr, 0, watch, nullptr, 0, nullptr));
+  // Wait until the thread runs: what the system allocates for it must not land between a
+  // scenario's heap mark and its check.
+  HANDLE started = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  CloseHandle(CreateThread(nullptr, 0, watch, started, 0, nullptr));
+  WaitForSingleObject(started, INFINITE);
+  CloseHandle(started);
 }
 
 void watchStep(const char* where) {
