@@ -28,14 +28,14 @@ cmp -s "$dll" "$work/unpacked/CampUpkeep.asi" || bad "CampUpkeep.asi is not the 
 crlf() { sed 's/$/\r/' "$1"; }
 crlf "$src/packaging/maintenance_config.ini" >"$work/ini"
 sed "s/@VERSION@/$version/g" "$src/packaging/README.txt" | sed '2d; s/$/\r/' >"$work/readme"
-sed 2d "$work/unpacked/README.txt" >"$work/readme.unpacked"
 crlf "$src/LICENSE" >"$work/licence"
-for pair in "ini maintenance_config.ini" "readme README.txt" "licence LICENSE.txt"; do
+for pair in "ini maintenance_config.ini" "licence LICENSE.txt"; do
   set -- $pair
-  unpacked=$work/unpacked/$2
-  [ "$1" = readme ] && unpacked=$work/readme.unpacked
-  cmp -s "$work/$1" "$unpacked" || bad "$2 is not its repository file with CR LF line ends"
+  cmp -s "$work/$1" "$work/unpacked/$2" || bad "$2 is not its repository file with CR LF line ends"
 done
+# The readme but for its underline (line 2), which is checked against its title below.
+sed 2d "$work/unpacked/README.txt" | cmp -s "$work/readme" - ||
+  bad "README.txt is not its repository file with CR LF line ends"
 title=$(sed -n 1p "$work/unpacked/README.txt" | tr -d '\r')
 underline=$(sed -n 2p "$work/unpacked/README.txt" | tr -d '\r')
 [ "$underline" = "$(echo "$title" | sed 's/./=/g')" ] ||

@@ -22,8 +22,8 @@
 // what is wrong. Every host call must be matched by a "> " line before the next step, so a
 // scenario states all that the plug-in did. A step that has not finished after a few seconds
 // fails the run at once (see watchdog.h). With --timeline the calls are not checked but each
-// charge is printed. The run ends with "scenario passed" as its last line only if every step was played
-// and no step, protocol check or fault (see faults.h) failed; anything else is a failure.
+// charge is printed. The run ends with "scenario passed" as its last line only if every step was
+// played and no step, protocol check or fault (see faults.h) failed; anything else is a failure.
 #include <windows.h>
 
 #include <cstdint>
@@ -148,7 +148,7 @@ void loadPlugin(const char* path) {
   if (entryModule != plugin) fail("registered entry is not in the plug-in");
 }
 
-void play(const Step& step, const char* pluginPath) {
+void playStep(const Step& step, const char* pluginPath) {
   switch (step.verb) {
     case Verb::call:
       return expectCall(step.text);
@@ -250,7 +250,7 @@ std::size_t play(const std::vector<Step>& steps, std::size_t first, const char* 
     }
     if (!timeline && step.verb != Verb::call) std::printf("%s\n", step.line.c_str());
     watchStep(step.where.c_str());
-    play(step, pluginPath);
+    playStep(step, pluginPath);
     stepDone();
   }
   return steps.size();
