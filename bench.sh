@@ -23,15 +23,7 @@ for arg in "$@"; do
   esac
 done
 
-scripts/check-cmake.sh || exit 1
-scripts/ensure-packages.sh --again ./bench.sh cmake make g++ libbenchmark-dev || exit 1
-scripts/check-cmake.sh || exit 1
-cmake --preset bench >/dev/null || {
-  echo "bench.sh: configuring the benchmarks failed (see above)." >&2
-  exit 1
-}
-cmake --build --preset bench -j "$(nproc)" || {
-  echo "bench.sh: building the benchmarks failed; the compiler's messages are above." >&2
-  exit 1
-}
-build/bench/bench/bench "$@"
+scripts/prepare.sh --again ./bench.sh cmake make g++ libbenchmark-dev || exit 1
+scripts/build-preset.sh ./bench.sh bench || exit 1
+# The library itself refuses a --benchmark_ flag it does not know, with exit status 2.
+exec build/bench/bench/bench "$@"

@@ -29,38 +29,23 @@ done
 
 packages="cmake make g++-mingw-w64-x86-64 zip git"
 [ $demo = yes ] && packages="$packages wine wine64"
-scripts/check-cmake.sh || exit 1
-scripts/ensure-packages.sh --again ./build.sh --or "wine wine64" "./build.sh --no-demo" \
-  $packages || exit 1
-scripts/check-cmake.sh || exit 1
+scripts/prepare.sh --again ./build.sh --or "wine wine64" "./build.sh --no-demo" $packages || exit 1
 
 # The same tree and options as ./test.sh, so that a release build never leaves its tests stale:
 # the stand-in host and runner of the demo are built with the tests.
-cmake --preset windows -DCAMP_TESTS=ON >/dev/null ||
-  fail "configuring the Windows build failed (see above). If build/windows was made by another" \
-    "generator or machine, delete it and run ./build.sh again."
-cmake --build --preset windows -j "$(nproc)" ||
-  fail "the Windows build failed; the compiler's messages are above."
+scripts/build-preset.sh ./build.sh windows -DCAMP_TESTS=ON || exit 1
 packaging/make-dist.sh build/windows dist
 
 if [ $demo = yes ]; then
   echo
-  if [ ! -d build/windows/wineprefix ]; then
-    log=build/windows/wineprefix-init.log
-    build/windows/wine-run.sh --init >"$log" 2>&1 || {
-      rm -rf build/windows/wineprefix
-      cat "$log" >&2
-      fail "Wine could not create its prefix (its messages are above). dist/ is built;" \
-        "run ./build.sh --no-demo to build without the demo."
-    }
-  fi
-  game=build/windows/wine-games/demo-run
-  mkdir -p "$game"
-  root=$PWD
-  (cd "$game" && sh "$root/tests/wine/verdict.sh" ../../wine-run.sh ../../bin/runner.exe \
-    "Z:$root/dist/CampUpkeep.asi" "Z:$root/tests/wine/demo.txt" --timeline) ||
+  # The demo is the test wine.demo, after the Wine prefix it needs.
+  ctest --test-dir build/windows --no-tests=error -R '^wine\.(prefix|demo)$' \
+    --output-on-failure >build/windows/demo-ctest.log 2>&1 || {
+    cat build/windows/demo-ctest.log >&2
     fail "the demo did not run to its end under Wine (see above). dist/ is built;" \
       "./build.sh --no-demo skips the demo."
+  }
+  cat build/windows/test-folders/wine.demo/run.log
 fi
 
 echo

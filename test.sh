@@ -5,14 +5,16 @@ cd "$(dirname "$0")"
 
 usage() {
   cat <<'TEXT'
-Usage: ./test.sh [--quick]
+Usage: ./test.sh [--quick] [-R PATTERN]
 Builds everything and runs every test through ctest: the native unit tests, the same under
 AddressSanitizer and UndefinedBehaviorSanitizer with the fuzzers, the checks of the built DLL
-and release zip, and the end-to-end tests of the real DLL under Wine.
-  --quick  for editing: skip the 30-second settings fuzz and the reproducible-build check
-  --help   show this text
-One test or a group, once ./test.sh has run:
-  ctest --test-dir build -R 'wine\.restart' --output-on-failure
+and release zip, and the end-to-end tests of the real DLL under Wine. It fails if any test
+fails, if a test that the source tree calls for did not run, or if the run changed the
+repository.
+  --quick     for editing: skip the reproducible-build check
+  -R PATTERN  rebuild, then run only the tests whose names match PATTERN (a regular
+              expression), e.g. -R 'wine\.restart' or -R '^sanitize\.'
+  --help      show this text
 TEXT
 }
 
@@ -21,36 +23,69 @@ fail() {
   exit 1
 }
 
-ctest_filter=""
-for arg in "$@"; do
-  case $arg in
-    --quick) ctest_filter="-LE slow" ;;
+label_filter=""
+pattern=""
+while [ $# -gt 0 ]; do
+  case $1 in
+    --quick) label_filter="-LE slow" ;;
+    -R)
+      [ $# -ge 2 ] && [ -n "$2" ] || { echo "test.sh: -R needs a pattern" >&2; usage >&2; exit 2; }
+      pattern=$2
+      shift
+      ;;
     --help | -h) usage; exit 0 ;;
-    *) echo "test.sh: unknown argument: $arg" >&2; usage >&2; exit 2 ;;
+    *) echo "test.sh: unknown argument: $1" >&2; usage >&2; exit 2 ;;
   esac
+  shift
 done
 
-scripts/check-cmake.sh || exit 1
-scripts/ensure-packages.sh --again ./test.sh cmake make g++ libgtest-dev libgmock-dev clang \
+scripts/prepare.sh --again ./test.sh cmake make g++ libgtest-dev libgmock-dev clang \
   libclang-rt-dev g++-mingw-w64-x86-64 wine wine64 zip git || exit 1
-scripts/check-cmake.sh || exit 1
 
+before=$(scripts/tree-state.sh .)
 werror=OFF
 [ -n "${CI:-}" ] && werror=ON
-jobs=$(nproc)
-for preset in native sanitize windows; do
-  cmake --preset $preset -DCAMP_WERROR=$werror -DCAMP_TESTS=ON >/dev/null ||
-    fail "configuring the $preset build failed (see above). If build/$preset was made by" \
-      "another generator or machine, delete it and run ./test.sh again."
-  cmake --build --preset $preset -j "$jobs" ||
-    fail "the $preset build failed; the compiler's messages are above."
+# Every tree that has a test preset.
+trees=$(cmake --list-presets=test | sed -n 's/^ *"\([^"]*\)".*/\1/p')
+[ -n "$trees" ] || fail "CMakePresets.json lists no test presets"
+subdirs=""
+for tree in $trees; do
+  scripts/build-preset.sh ./test.sh "$tree" -DCAMP_WERROR=$werror -DCAMP_TESTS=ON || exit 1
+  subdirs="$subdirs \"$tree\""
 done
 
-# One ctest run over the three builds, so it ends on one summary.
-printf 'subdirs("native" "sanitize" "windows")\n' >build/CTestTestfile.cmake
+# One ctest run over every tree, so it ends on one summary; and what each tree lists, to check
+# afterwards that all of it ran.
+mkdir -p build/Testing
+printf 'subdirs(%s)\n' "${subdirs# }" >build/CTestTestfile.cmake
+expected=build/Testing/expected-tests.txt
+junit=$PWD/build/Testing/results.xml
+rm -f "$junit" build/Testing/Temporary/LastTestsFailed.log
+for tree in $trees; do
+  echo "# tree $tree"
+  # shellcheck disable=SC2086
+  ctest --test-dir "build/$tree" -N $label_filter ${pattern:+-R "$pattern"} |
+    sed -n 's/^ *Test *#[0-9]*: //p'
+done >"$expected"
+
 # shellcheck disable=SC2086
-ctest --test-dir build -j "$jobs" --output-on-failure $ctest_filter || {
-  scripts/explain-failures.sh build/Testing/Temporary/LastTestsFailed.log >&2
-  fail "tests failed: they are listed above, each with its output. Rerun one with" \
-    "ctest --test-dir build -R NAME --output-on-failure"
+ctest --test-dir build -j "$(nproc)" --output-on-failure --no-tests=error \
+  --output-junit "$junit" $label_filter ${pattern:+-R "$pattern"} || {
+  failed=build/Testing/Temporary/LastTestsFailed.log
+  scripts/explain-failures.sh "$failed" >&2
+  names=$(sed 's/^[0-9]*://' "$failed" 2>/dev/null | tr '\n' ' ')
+  fail "tests failed: ${names:-(ctest named none; its output is above)}. Each is listed above" \
+    "with its output; rerun one with ./test.sh -R NAME"
 }
+
+if [ -z "$pattern" ]; then
+  scripts/check-complete.sh . "$expected" "$junit" ||
+    fail "the run is incomplete (see above): a test that the tree calls for did not run or pass"
+else
+  scripts/check-complete.sh --listed-only . "$expected" "$junit" ||
+    fail "the run is incomplete (see above)"
+fi
+
+after=$(scripts/tree-state.sh .)
+[ "$before" = "$after" ] ||
+  fail "the test run changed the repository; git status shows what:" "$(git status --short)"

@@ -155,6 +155,8 @@ int main(int argc, char** argv) {
   args.insert(args.end(), argv + 1, argv + argc);
   int count = static_cast<int>(args.size());
   benchmark::Initialize(&count, args.data());
+  // What neither ./bench.sh nor the library knows (--benchmark_foo) is an error, not ignored.
+  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 2;
 
   Keeper keeper;
   benchmark::RunSpecifiedBenchmarks(&keeper);

@@ -1,17 +1,24 @@
 #!/bin/sh
-# check-cmake.sh: stops, saying what to do, if the cmake on PATH is older than CMakePresets.json
-# needs. Without a cmake it says nothing: ensure-packages.sh installs one, and the script that
-# called this calls it again after.
+# check-cmake.sh [PRESETS]: stops, saying what to do, if the cmake on PATH is older than the
+# cmakeMinimumRequired of PRESETS (CMakePresets.json) needs. Without a cmake it says nothing:
+# prepare.sh installs one, then calls this again.
 set -eu
+presets=${1:-$(dirname "$0")/../CMakePresets.json}
 command -v cmake >/dev/null 2>&1 || exit 0
-cd "$(dirname "$0")/.."
-needed=$(sed -n \
-  's/.*"cmakeMinimumRequired": *{"major": *\([0-9]*\), *"minor": *\([0-9]*\).*/\1.\2/p' \
-  CMakePresets.json)
-version=$(cmake --version | sed -n '1s/^cmake version \([0-9][0-9.]*\).*/\1/p')
-older=$(printf '%s\n%s\n' "$needed" "${version:-0}" | sort -t. -k1,1n -k2,2n -k3,3n | head -n 1)
-if [ -z "$version" ] || { [ "$older" = "$version" ] && [ "$version" != "$needed" ]; }; then
-  echo "CMake $needed or later is needed; this is ${version:-a cmake that gives no version}." >&2
+# The object on one line, whatever the layout; its keys in any order.
+needed=$(tr -d ' \t\r\n' <"$presets" | sed -n 's/.*"cmakeMinimumRequired":{\([^}]*\)}.*/\1/p')
+major=$(printf '%s\n' "$needed" | sed -n 's/.*"major":\([0-9][0-9]*\).*/\1/p')
+minor=$(printf '%s\n' "$needed" | sed -n 's/.*"minor":\([0-9][0-9]*\).*/\1/p')
+if [ -z "$major" ] || [ -z "$minor" ]; then
+  echo "check-cmake.sh: cannot read the CMake version needed (cmakeMinimumRequired) from $presets" >&2
+  exit 1
+fi
+version=$(cmake --version | sed -n '1s/^cmake version \([0-9][0-9]*\.[0-9][0-9]*\).*/\1/p')
+# Compared as numbers: 3.9 is older than 3.25.
+if [ -z "$version" ] || [ "${version%%.*}" -lt "$major" ] ||
+  { [ "${version%%.*}" -eq "$major" ] && [ "${version#*.}" -lt "$minor" ]; }; then
+  full=$(cmake --version | sed -n '1s/^cmake version \([0-9][0-9.]*\).*/\1/p')
+  echo "CMake $major.$minor or later is needed; this is ${full:-a cmake that gives no version}." >&2
   echo "Get a newer one from your distribution's backports, if it has them, or with" >&2
   echo "pip install cmake; then check that cmake --version shows it." >&2
   exit 1

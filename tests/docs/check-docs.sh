@@ -1,15 +1,24 @@
 #!/bin/sh
-# check-docs.sh WINE_RUN RUNNER DLL WORK DOC...: the docs' examples hold for the built DLL.
+# check-docs.sh WINE_RUN RUNNER DLL DOC...: the docs' examples hold for the built DLL.
 # Each example fee, a line "DailyMaintenanceCost=VALUE ... N cents", must take N cents when the
 # DLL reads that line; and each example notice ("Paid $..." or "You don't have enough money...",
 # to the end of the line or a closing quote) must be one that the DLL shows. The notices are
-# those of a run with each example fee: paid once, then unpaid twice.
+# those of a run with each example fee: paid once, then unpaid twice. It works in docs-check/
+# of the current folder.
 set -u
+if [ $# -lt 4 ]; then
+  echo "usage: check-docs.sh WINE_RUN RUNNER DLL DOC..." >&2
+  exit 2
+fi
+for doc in "$@"; do
+  [ -f "$doc" ] || { echo "check-docs.sh: cannot read $doc" >&2; exit 2; }
+done
+here=$(cd "$(dirname "$0")" && pwd)
 wine_run=$1
 runner=$2
 dll=$3
-work=$4
-shift 4
+shift 3
+work=$PWD/docs-check
 rm -rf "$work"
 mkdir -p "$work"
 status=0
@@ -65,7 +74,7 @@ awk -F '\t' '{
   print "expect cash " cash - $3
   print "cash 0\nday 2\nframes 1\nms 5000\nday 3\nframes 1\nms 5000\nunload"
 }' "$work/fees" >"$work/examples.txt"
-(cd "$work" && sh "$(dirname "$0")/../wine/verdict.sh" "$wine_run" "$runner" "Z:$dll" \
+(cd "$work" && sh "$here/../wine/verdict.sh" "$wine_run" "$runner" "Z:$dll" \
   "Z:$work/examples.txt" --timeline) >"$work/run" 2>&1 || {
   # Name the example whose fee the DLL did not take.
   awk '/^example / { example = $0 } /^FAIL at examples.txt/ {

@@ -1,12 +1,16 @@
 #!/bin/sh
-# run-fuzzer.sh SECONDS FUZZER ARGS...: runs FUZZER for SECONDS from a fixed seed, so that every
-# run of ./test.sh checks the same inputs, its seed corpus first. CAMP_FUZZ_EXPLORE=SECONDS
-# makes it a longer exploring run from a new random seed.
-seconds=$1
-shift
-seed=1
-if [ -n "${CAMP_FUZZ_EXPLORE:-}" ]; then
-  seconds=$CAMP_FUZZ_EXPLORE
-  seed=0  # libFuzzer picks one, and prints it
+# run-fuzzer.sh RUNS FUZZER SEEDS ARGS...: FUZZER on exactly RUNS inputs from the fixed seed 1,
+# starting from the inputs in SEEDS, so that every run checks the same inputs (RUNS 0 plays the
+# seeds alone). New inputs go to found/ in the current folder, made afresh: SEEDS is only read.
+set -eu
+if [ $# -lt 3 ]; then
+  echo "usage: run-fuzzer.sh RUNS FUZZER SEEDS ARGS..." >&2
+  exit 2
 fi
-exec "$@" -seed=$seed -max_total_time="$seconds"
+runs=$1
+fuzzer=$2
+seeds=$3
+shift 3
+rm -rf found
+mkdir found
+exec "$fuzzer" "$@" -seed=1 -runs="$runs" "$PWD/found" "$seeds"

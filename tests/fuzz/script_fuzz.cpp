@@ -27,6 +27,7 @@
 #include "plugin/plugin.h"
 #include "settings/settings.h"
 #include "tests/fuzz/game_folder.h"
+#include "tests/fuzz/planted.h"
 #include "tests/fuzz/settings_model.h"
 #include "tests/native/test_host.h"
 #include "tests/sim/sim.h"
@@ -45,7 +46,7 @@ std::int32_t saturate(std::int64_t value) {
 struct Model {
   enum class Phase { notStarted, idle, inNotice };
 
-  std::int32_t fee = 5000, debt = 0, lastDay = -1;
+  std::int32_t fee = planted("start-fee") ? 5001 : 5000, debt = 0, lastDay = -1;
   std::int32_t day = 0, cash = 0;
   std::string notice;
   bool shown = false;
@@ -64,13 +65,13 @@ struct Model {
     calls.push_back("getCashBalance() -> " + std::to_string(cash));
     const std::int64_t owed = std::int64_t{debt} + fee;
     const std::string figure = std::to_string(saturate(owed) / 100);
-    if (cash >= owed) {
+    if (planted("exact-cash-short") ? cash > owed : cash >= owed) {
       calls.push_back("takeCash(" + std::to_string(saturate(owed)) + ")");
       cash = saturate(std::int64_t{cash} - saturate(owed));
       notice = "Paid $" + figure + " for camp maintenance, including unpaid debts.";
-      debt = 0;
+      if (!planted("debt-kept")) debt = 0;
     } else {
-      debt = saturate(owed);
+      debt = planted("no-saturate") ? static_cast<std::int32_t>(owed) : saturate(owed);
       notice = "You don't have enough money to pay for camp maintenance. Unpaid total: $" + figure;
     }
     calls.push_back("setNoticeText(" + sim::quoted(notice) + ")");
@@ -78,13 +79,15 @@ struct Model {
     shown = true;
     chargedDay = day;
     phase = Phase::inNotice;
-    wait(5000);
+    // Planted: one call more than the script makes, or its last call left out.
+    if (!planted("last-call-dropped")) wait(5000);
+    if (planted("extra-call")) calls.push_back("clearNotice()");
   }
 
   void resume() {
     if (phase == Phase::inNotice) {
       calls.push_back("clearNotice()");
-      shown = false;
+      shown = planted("notice-stays");
       lastDay = chargedDay;
       phase = Phase::idle;
       return wait(0);
@@ -249,6 +252,9 @@ void writeSettings(Input& in, Model& model) {
 
 HINSTANCE const module = reinterpret_cast<HINSTANCE>(std::uintptr_t{0x7FF6'1234'0000});
 
+// The values static initialisation gave the module, taken before any input changed them.
+std::int32_t freshFee, freshDebt, freshLastDay;
+
 }  // namespace
 
 // Before any input, and before anything could reset them: the three values are what static
@@ -264,6 +270,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
                  int(fresh.debt), int(fresh.lastDay));
     std::abort();
   }
+  freshFee = dailyMaintenanceCost;
+  freshDebt = unpaidTotal;
+  freshLastDay = lastSeenDay;
   enterGameFolder("script");
   return 0;
 }
@@ -274,10 +283,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   steps.clear();
   std::remove("maintenance_config.ini");
 
-  // Each input plays a module loaded afresh.
-  dailyMaintenanceCost = model.fee;
-  unpaidTotal = model.debt;
-  lastSeenDay = model.lastDay;
+  // Each input plays a module loaded afresh; the model starts from its own values.
+  dailyMaintenanceCost = freshFee;
+  unpaidTotal = freshDebt;
+  lastSeenDay = freshLastDay;
   testhost::reset();
   model.day = sim::game.day = in.int32();
   model.cash = sim::game.cash = pickAmount(in, model.fee);

@@ -9,6 +9,7 @@
 
 #include "settings/settings.h"
 #include "tests/fuzz/game_folder.h"
+#include "tests/fuzz/planted.h"
 #include "tests/fuzz/settings_model.h"
 
 namespace {
@@ -32,7 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   loadMaintenanceSettings();
 
   const std::string_view input(reinterpret_cast<const char*>(data), size);
-  const std::int32_t expected = model::fee(input, startingFee);
+  // The model starts from its own value, never from the loader's result.
+  const std::int32_t modelStart = planted("start-fee") ? startingFee + 1 : startingFee;
+  const std::int32_t expected = model::fee(input, modelStart);
   if (dailyMaintenanceCost != expected) {
     std::fprintf(stderr, "fee %d, the rules say %d\n", static_cast<int>(dailyMaintenanceCost),
                  static_cast<int>(expected));

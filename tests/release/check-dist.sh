@@ -1,15 +1,16 @@
 #!/bin/sh
-# check-dist.sh MAKE_DIST BUILD DLL ZIP WORK: runs the release step MAKE_DIST on a copy of what
-# the build in BUILD made, with an older build's zip and DLL and an old dist/ left beside it, as
-# in a reused folder. dist/ must then hold exactly CampUpkeep.asi, the zip and SHA256SUMS; the
+# check-dist.sh MAKE_DIST BUILD DLL ZIP: runs the release step MAKE_DIST on a copy of what the
+# build in BUILD made, with an older build's zip and DLL and an older release's dist/ left beside
+# it, as in a reused folder. It works in dist-check/ of the current folder. dist/ must then hold exactly CampUpkeep.asi, the zip and SHA256SUMS; the
 # sums must list and match both; the DLL must be the bytes built (DLL) and those in the zip.
 set -eu
+[ $# -eq 4 ] || { echo "usage: check-dist.sh MAKE_DIST BUILD DLL ZIP" >&2; exit 2; }
 make_dist=$1
 build=$2
 dll=$3
 zip=$4
-work=$5  # a folder in the build tree, made afresh
-rm -rf "$work"
+work=$PWD/dist-check
+rm -rf "$work"  # its own folder, named here
 stage=$work/build
 dist=$work/dist
 mkdir -p "$stage" "$dist"
@@ -24,6 +25,8 @@ for old in CampUpkeep.asi CampUpkeep.dll; do
 done
 echo "an older release" >"$stage/CampUpkeep-0.0.1-win64.zip"
 echo "an older dist" >"$dist/CampUpkeep-0.0.1-win64.zip"
+echo "an older dist" >"$dist/CampUpkeep.asi"
+(cd "$dist" && sha256sum CampUpkeep.asi CampUpkeep-0.0.1-win64.zip >SHA256SUMS)
 
 status=0
 bad() {

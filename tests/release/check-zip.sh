@@ -1,15 +1,16 @@
 #!/bin/sh
-# check-zip.sh CMAKE ZIP DLL SOURCE VERSION WORK: the release zip holds exactly the four files a
+# check-zip.sh CMAKE ZIP DLL SOURCE VERSION: the release zip holds exactly the four files a
 # player gets: the DLL as built, and the sample settings, readme and licence from the
 # repository with Windows line ends (the readme with its version filled in, its title
-# underlined to its length, in 78 columns).
+# underlined to its length, in 78 columns). It works in zip-check/ of the current folder.
 set -eu
+[ $# -eq 5 ] || { echo "usage: check-zip.sh CMAKE ZIP DLL SOURCE VERSION" >&2; exit 2; }
 cmake=$1
 zip=$2
 dll=$3
 src=$4
 version=$5
-work=$6  # a folder in the build tree, made afresh
+work=$PWD/zip-check
 rm -rf "$work"
 mkdir -p "$work/unpacked"
 (cd "$work/unpacked" && "$cmake" -E tar xf "$zip")

@@ -1,8 +1,8 @@
 #!/bin/sh
-# explain-failures-test.sh WORK: scripts/explain-failures.sh on a table of ctest failure logs.
+# explain-failures-test.sh: scripts/explain-failures.sh on a table of ctest failure logs. It
+# works in the current folder.
 set -u
-work=$1
-mkdir -p "$work"
+work=$PWD
 explain=$(dirname "$0")/../../scripts/explain-failures.sh
 status=0
 # failed tests (NUMBER:NAME, space-separated) | a line the explanation must hold, or "nothing"

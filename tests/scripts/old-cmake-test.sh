@@ -1,10 +1,11 @@
 #!/bin/sh
-# old-cmake-test.sh SOURCE WORK: with a cmake 3.22 first on PATH, each of the three scripts stops
+# old-cmake-test.sh SOURCE: with a cmake 3.22 first on PATH, each of the three scripts stops
 # at once with the version message and a non-zero exit status. The stand-in cmake and ctest do
 # nothing else and fail, so that a script that went on cannot build or run anything.
 set -u
+[ $# -eq 1 ] || { echo "usage: old-cmake-test.sh SOURCE" >&2; exit 2; }
 src=$1
-work=$2
+work=$PWD
 mkdir -p "$work/bin"
 cat >"$work/bin/cmake" <<'FAKE'
 #!/bin/sh

@@ -1,14 +1,13 @@
 #!/bin/sh
-# malformed.sh WINE_RUN RUNNER PLUGIN WORK: each malformed scenario line below, as line 2 of a
+# malformed.sh WINE_RUN RUNNER PLUGIN: each malformed scenario line below, as line 2 of a
 # scenario, must stop the run before any step is played with "bad.txt:2: MESSAGE", and the run
-# must not pass.
+# must not pass. It writes bad.txt in the current folder.
 set -u
+[ $# -eq 3 ] || { echo "usage: malformed.sh WINE_RUN RUNNER PLUGIN" >&2; exit 2; }
 wine_run=$1
 runner=$2
 plugin=$3
-work=$4
-mkdir -p "$work"
-cd "$work" || exit 1
+work=$PWD
 status=0
 # line | what the runner must say about it
 while IFS='|' read -r line message; do

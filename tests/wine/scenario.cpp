@@ -111,6 +111,21 @@ void checkHeap(bool mark) {
   heapMark = inUse;
 }
 
+// The game plays in a folder that the runner makes for itself inside the current one, so that a
+// settings file it did not write (a player's own, in a game folder) is never read or deleted.
+std::string gameFolder;
+
+bool enterGameFolder() {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    gameFolder = "runner-game-" + std::to_string(GetCurrentProcessId()) + "-" +
+                 std::to_string(attempt);
+    if (CreateDirectoryA(gameFolder.c_str(), nullptr)) return SetCurrentDirectoryA(gameFolder.c_str());
+    if (GetLastError() != ERROR_ALREADY_EXISTS) break;
+  }
+  std::printf("FAIL: cannot make a game folder in the current folder\n");
+  return false;
+}
+
 void removeSettings() {
   DeleteFileA(settingsFile);
   RemoveDirectoryA(settingsFile);
@@ -270,14 +285,22 @@ extern "C" int runScenario(int argc, char** argv) {
     std::printf("scenario FAILED\n");
     return 2;
   }
+  // Loaded by its full path: the game folder is entered below.
+  char pluginPath[MAX_PATH];
+  if (!GetFullPathNameA(argv[1], sizeof pluginPath, pluginPath, nullptr) || !enterGameFolder()) {
+    std::printf("scenario FAILED\n");
+    return 2;
+  }
   startWatchdog(standinScriptRunning);
-  removeSettings();  // every scenario starts in a clean game folder
 
-  play(steps, 0, argv[1]);
+  play(steps, 0, pluginPath);
   where = "the end";
   if (!timeline) checkAllMatched();
   report();
+  if (heldFile != INVALID_HANDLE_VALUE) CloseHandle(heldFile);
   removeSettings();
+  SetCurrentDirectoryA("..");
+  if (!RemoveDirectoryA(gameFolder.c_str())) fail("cannot remove its game folder " + gameFolder);
   const bool passed = failures == 0 && faultsReported() == 0;
   std::printf("%s\n", passed ? "scenario passed" : "scenario FAILED");
   std::fflush(stdout);

@@ -1,9 +1,11 @@
 #!/bin/sh
-# check-reproducible.sh SOURCE WORK: two release builds of the same sources, copied to two
-# different folders, must give byte-identical CampUpkeep.asi and release zip.
+# check-reproducible.sh SOURCE: two release builds of the same sources, copied to two different
+# folders, must give byte-identical CampUpkeep.asi and release zip. It works in repro/ of the
+# current folder.
 set -eu
+[ $# -eq 1 ] || { echo "usage: check-reproducible.sh SOURCE" >&2; exit 2; }
 src=$1
-work=$2
+work=$PWD/repro
 rm -rf "$work"
 first="$work/first"
 second="$work/second/elsewhere"

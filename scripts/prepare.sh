@@ -1,20 +1,33 @@
 #!/bin/sh
-# ensure-packages.sh --again COMMAND [--or "PACKAGES" OTHER] PACKAGE...
-# Installs whichever of these Debian packages are missing: as root, or through sudo where it
-# needs no password. Otherwise it names the commands to run, then COMMAND to run again; and
-# if only PACKAGES are missing, it offers OTHER, a command that does without them.
+# prepare.sh --again COMMAND [--or "PACKAGES" OTHER] PACKAGE...: what ./build.sh, ./test.sh and
+# ./bench.sh do first. Stops if the cmake on PATH is too old, installs whichever of these Debian
+# packages are missing (as root, or through sudo where it needs no password), then checks the
+# cmake again, since the install may have brought it. Where it cannot install, it names the
+# commands to run, then COMMAND to run again; and if only PACKAGES are missing, it offers OTHER,
+# a command that does without them.
 set -eu
+usage() {
+  sed -n '2,7s/^# \{0,1\}//p' "$0"
+}
 again=""
 optional=""
 other=""
 while [ $# -gt 0 ]; do
   case $1 in
-    --again) again=$2; shift 2 ;;
-    --or) optional=$2; other=$3; shift 3 ;;
+    --again) [ $# -ge 2 ] || { usage >&2; exit 2; }; again=$2; shift 2 ;;
+    --or) [ $# -ge 3 ] || { usage >&2; exit 2; }; optional=$2; other=$3; shift 3 ;;
+    --help | -h) usage; exit 0 ;;
+    -*) echo "prepare.sh: unknown argument: $1" >&2; usage >&2; exit 2 ;;
     *) break ;;
   esac
 done
+if [ -z "$again" ] || [ $# -eq 0 ]; then
+  usage >&2
+  exit 2
+fi
+here=$(dirname "$0")
 
+sh "$here/check-cmake.sh"
 missing=""
 for package in "$@"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
@@ -48,10 +61,15 @@ else
   tell "Missing Debian packages:$missing. There is no sudo here: run these as root." ""
 fi
 
+# Another install running at the same time holds the package manager's lock: wait for it.
+lock="-o DPkg::Lock::Timeout=600"
 echo "Installing missing Debian packages:$missing"
 echo "+ ${sudo}apt-get update"
-${sudo}apt-get update ||
+# shellcheck disable=SC2086
+${sudo}apt-get $lock update ||
   tell "apt-get update failed (see above)." "$sudo"
 echo "+ ${sudo}apt-get install -y$missing"
-${sudo}env DEBIAN_FRONTEND=noninteractive apt-get install -y $missing ||
+# shellcheck disable=SC2086
+${sudo}env DEBIAN_FRONTEND=noninteractive apt-get $lock install -y $missing ||
   tell "apt-get install failed (see above)." "$sudo"
+sh "$here/check-cmake.sh"

@@ -1,0 +1,47 @@
+#!/bin/sh
+# arguments-test.sh SOURCE: every script on --help and on a wrong argument, with stand-in tools
+# first on PATH (standins.sh) and every package reported missing. --help must print its usage
+# and exit 0, a wrong argument exit 2, and neither may call a tool: no install, no build. It
+# works in the current folder.
+set -u
+[ $# -eq 1 ] || { echo "usage: arguments-test.sh SOURCE" >&2; exit 2; }
+src=$1
+sh "$src/tests/scripts/standins.sh" "$PWD/bin"
+status=0
+# the command, run in SOURCE | its exit status | a word its output must hold
+while IFS='|' read -r command expected word; do
+  : >bin/calls.log
+  out=$(cd "$src" && STANDIN_MISSING=1 PATH="$OLDPWD/bin:$PATH" $command 2>&1)
+  code=$?
+  calls=$(cat bin/calls.log)
+  if [ $code -ne "$expected" ] || ! printf '%s\n' "$out" | grep -qi -- "$word"; then
+    printf '%s: expected exit status %s and "%s", got %s:\n%s\n' "$command" "$expected" "$word" \
+      "$code" "$out"
+    status=1
+  elif [ -n "$calls" ]; then
+    printf '%s called tools it should not have:\n%s\n' "$command" "$calls"
+    status=1
+  fi
+done <<'TABLE'
+./test.sh --help|0|usage
+./test.sh --quik|2|unknown argument
+./test.sh -R|2|-R needs a pattern
+./build.sh --help|0|usage
+./build.sh --demo|2|unknown argument
+./bench.sh --help|0|usage
+./bench.sh --fast|2|unknown argument
+sh scripts/prepare.sh --help|0|prepare.sh
+sh scripts/prepare.sh --again|2|prepare.sh
+sh scripts/prepare.sh --again ./x.sh --or|2|prepare.sh
+sh scripts/prepare.sh --again ./x.sh|2|prepare.sh
+sh scripts/prepare.sh --frobnicate zip|2|unknown argument
+sh scripts/build-preset.sh --help x|0|build-preset.sh
+sh scripts/build-preset.sh ./x.sh|2|build-preset.sh
+sh scripts/build-preset.sh ./x.sh native --fresh|2|not a cache setting
+sh scripts/check-complete.sh|2|usage
+sh scripts/tree-state.sh|2|usage
+sh packaging/make-dist.sh --help|0|make-dist.sh BUILD DIST
+sh packaging/make-dist.sh|2|make-dist.sh BUILD DIST
+TABLE
+[ $status = 0 ] && echo "every script's --help and wrong arguments handled, calling nothing"
+exit $status

@@ -1,0 +1,67 @@
+#!/bin/sh
+# standins.sh BIN: writes stand-in cmake, ctest, dpkg-query, apt-get and sudo into BIN, for the
+# scripts' own tests. Each appends its arguments to BIN/calls.log. cmake passes every configure
+# and build and lists three test presets; ctest lists a test for each tree and, for a run, does
+# what $STANDIN_CTEST says (see below); dpkg-query reports every package installed unless
+# $STANDIN_MISSING is set; apt-get and sudo fail. None of them builds or installs anything.
+set -eu
+bin=$1
+mkdir -p "$bin"
+for tool in cmake ctest dpkg-query apt-get sudo; do
+  cat >"$bin/$tool" <<EOF_TOOL
+#!/bin/sh
+echo "$tool \$*" >>"$bin/calls.log"
+. "$bin/$tool.body"
+EOF_TOOL
+  chmod +x "$bin/$tool"
+done
+cat >"$bin/cmake.body" <<'EOF_BODY'
+case $1 in
+  --version) echo "cmake version 3.25.1" ;;
+  --list-presets=test) printf 'Available test presets:\n\n  "windows"\n  "native"\n  "sanitize"\n' ;;
+esac
+exit 0
+EOF_BODY
+cat >"$bin/dpkg-query.body" <<'EOF_BODY'
+[ -n "${STANDIN_MISSING:-}" ] && exit 1
+printf 'install ok installed'
+EOF_BODY
+printf 'exit 100\n' >"$bin/apt-get.body"
+printf 'exit 1\n' >"$bin/sudo.body"
+# ctest -N lists Unit.A in native, sanitize.Unit.A in sanitize and pe-imports in windows. A run
+# ($STANDIN_CTEST): pass (all pass), fail (Unit.A fails, exit status 8), failed-but-0 (the report
+# says Unit.A failed, exit status 0), none (no tests found, exit status 0), drops-sanitize (no
+# sanitize test ran, exit status 0), writes-source (all pass, and a new file in tests/).
+cat >"$bin/ctest.body" <<'EOF_BODY'
+dir="" junit=""
+listing=no
+while [ $# -gt 0 ]; do
+  case $1 in
+    --test-dir) dir=$2; shift ;;
+    --output-junit) junit=$2; shift ;;
+    -N) listing=yes ;;
+  esac
+  shift
+done
+if [ $listing = yes ]; then
+  case $dir in
+    */native) echo "  Test #1: Unit.A" ;;
+    */sanitize) echo "  Test #2: sanitize.Unit.A" ;;
+    */windows) echo "  Test #3: pe-imports" ;;
+  esac
+  exit 0
+fi
+entry() { printf '<testcase name="%s" classname="%s" time="0" status="%s">\n</testcase>\n' "$1" "$1" "$2"; }
+mkdir -p "$dir/Testing/Temporary"
+case $STANDIN_CTEST in
+  pass | writes-source) { entry Unit.A run; entry sanitize.Unit.A run; entry pe-imports run; } >"$junit" ;;
+  fail) { entry Unit.A fail; entry sanitize.Unit.A run; entry pe-imports run; } >"$junit"
+    echo "1:Unit.A" >"$dir/Testing/Temporary/LastTestsFailed.log"
+    echo "The following tests FAILED:"; exit 8 ;;
+  failed-but-0) { entry Unit.A fail; entry sanitize.Unit.A run; entry pe-imports run; } >"$junit" ;;
+  none) echo "No tests were found!!!"; : >"$junit" ;;
+  drops-sanitize) { entry Unit.A run; entry pe-imports run; } >"$junit" ;;
+esac
+[ "$STANDIN_CTEST" = writes-source ] && echo "new input" >tests/new-seed
+exit 0
+EOF_BODY

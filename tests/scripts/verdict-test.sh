@@ -1,0 +1,39 @@
+#!/bin/sh
+# verdict-test.sh: tests/wine/verdict.sh on a table of stand-in runs, each a shell command in
+# place of a scenario run: every exit status that is not 0 fails it, as does a runner's failure
+# line or a last line that is not the pass line; text that merely holds "FAIL" does not. It works
+# in the current folder.
+set -u
+verdict=$(cd "$(dirname "$0")/../wine" && pwd)/verdict.sh
+status=0
+# what the stand-in run prints and how it exits | the verdict's last line
+while IFS='|' read -r run expected; do
+  out=$(sh "$verdict" sh -c "$run" 2>&1)
+  code=$?
+  last=$(printf '%s\n' "$out" | tail -n 1)
+  want=1
+  [ "$expected" = "verdict: passed" ] && want=0
+  if [ "$last" != "$expected" ] || [ $code -ne $want ]; then
+    printf 'for: %s\nexpected: %s (exit status %s)\ngot (exit status %s):\n%s\n' "$run" \
+      "$expected" "$want" "$code" "$out"
+    status=1
+  fi
+done <<'TABLE'
+echo 'scenario passed'|verdict: passed
+printf 'day 1\r\nscenario passed\r\n\r\n'|verdict: passed
+echo FAILSAFE; echo 'say FAIL over'; echo 'scenario passed'|verdict: passed
+echo 'scenario passed'; exit 1|verdict: FAILED, exit status 1
+echo 'scenario passed'; exit 2|verdict: FAILED, exit status 2
+echo 'scenario passed'; exit 3|verdict: FAILED, exit status 3
+echo 'scenario passed'; exit 127|verdict: FAILED, exit status 127
+echo 'scenario passed'; kill -ABRT $$|verdict: FAILED, exit status 134
+echo 'scenario passed'; exit 255|verdict: FAILED, exit status 255
+echo 'FAIL at a.txt:3: cash is 1'; echo 'scenario passed'|verdict: FAILED, a FAIL line above
+echo 'FAIL: exception 0xC0000005'; echo 'scenario passed'|verdict: FAILED, a FAIL line above
+true|verdict: FAILED, the run did not end on its pass line
+echo 'scenario passed'; echo 'unload'|verdict: FAILED, the run did not end on its pass line
+echo 'scenario passed now'|verdict: FAILED, the run did not end on its pass line
+echo 'scenario FAILED'|verdict: FAILED, the run did not end on its pass line
+TABLE
+[ $status = 0 ] && echo "every stand-in run judged as expected"
+exit $status
