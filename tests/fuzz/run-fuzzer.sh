@@ -13,4 +13,13 @@ seeds=$3
 shift 3
 rm -rf found
 mkdir found
-exec "$fuzzer" "$@" -seed=1 -runs="$runs" "$PWD/found" "$seeds"
+# The same inputs every run needs two more things. No reload of the corpus by the clock. And no
+# address randomisation: libFuzzer takes the operands of the code's comparisons, pointers among
+# them, as material for new inputs. Where the system refuses the latter, the seeds are still
+# played first and in full; only the inputs after them vary.
+fixed="setarch $(uname -m) -R"
+$fixed true 2>/dev/null || {
+  echo "run-fuzzer.sh: addresses cannot be fixed here ($fixed failed): the inputs after the seeds vary"
+  fixed=""
+}
+exec $fixed "$fuzzer" "$@" -seed=1 -reload=0 -runs="$runs" "$PWD/found" "$seeds"
