@@ -1,11 +1,14 @@
 #!/bin/sh
 # ./test.sh: builds everything and runs every test through ctest. See usage below.
 set -eu
+caller=$PWD  # relative scenario paths are the caller's
 cd "$(dirname "$0")"
+root=$PWD
 
 usage() {
   cat <<'TEXT'
 Usage: ./test.sh [--quick] [-R PATTERN]
+       ./test.sh --scenario FILE... [--timeline]
 Builds everything and runs every test through ctest: the native unit tests, the same under
 AddressSanitizer and UndefinedBehaviorSanitizer with the fuzzers, the checks of the built DLL
 and release zip, and the end-to-end tests of the real DLL under Wine. It fails if any test
@@ -14,6 +17,12 @@ repository.
   --quick     for editing: skip the reproducible-build check
   -R PATTERN  rebuild, then run only the tests whose names match PATTERN (a regular
               expression), e.g. -R 'wine\.restart' or -R '^sanitize\.'
+  --scenario FILE...
+              rebuild the Windows tree, then play each scenario FILE (any path) against the
+              release CampUpkeep.asi under Wine, each in a folder of its own, printing every
+              step, the host calls it made and the verdict; --timeline prints each charge
+              instead of the calls, and checks none (./test.sh --scenario tests/wine/demo.txt
+              --timeline is the demo week)
   --help      show this text
 TEXT
 }
@@ -25,8 +34,23 @@ fail() {
 
 label_filter=""
 pattern=""
+scenarios=""
+timeline=""
 while [ $# -gt 0 ]; do
   case $1 in
+    --scenario)
+      shift
+      while [ $# -gt 0 ] && [ "${1#--}" = "$1" ]; do
+        case $1 in /*) file=$1 ;; *) file=$caller/$1 ;; esac
+        [ -f "$file" ] || { echo "test.sh: no such scenario file: $1" >&2; exit 2; }
+        case $file in *' '*) echo "test.sh: a scenario path with a space: $1" >&2; exit 2 ;; esac
+        scenarios="$scenarios $(cd "$(dirname "$file")" && pwd)/$(basename "$file")"
+        shift
+      done
+      [ -n "$scenarios" ] || { echo "test.sh: --scenario needs a file" >&2; usage >&2; exit 2; }
+      continue
+      ;;
+    --timeline) timeline=--timeline ;;
     --quick) label_filter="-LE slow" ;;
     -R)
       [ $# -ge 2 ] && [ -n "$2" ] || { echo "test.sh: -R needs a pattern" >&2; usage >&2; exit 2; }
@@ -38,6 +62,29 @@ while [ $# -gt 0 ]; do
   esac
   shift
 done
+
+if [ -n "$timeline" ] && [ -z "$scenarios" ]; then
+  echo "test.sh: --timeline goes with --scenario" >&2
+  exit 2
+fi
+if [ -n "$scenarios" ]; then
+  [ -z "$pattern$label_filter" ] || { echo "test.sh: --scenario goes alone" >&2; exit 2; }
+  scripts/prepare.sh --again ./test.sh cmake make g++-mingw-w64-x86-64 wine wine64 zip git ||
+    exit 1
+  scripts/build-preset.sh ./test.sh windows -DCAMP_TESTS=ON || exit 1
+  ctest --test-dir build/windows --no-tests=error -R '^wine\.prefix$' >/dev/null ||
+    fail "Wine could not create its prefix: try build/windows/wine-run.sh --init"
+  status=0
+  for scenario in $scenarios; do
+    folder=build/windows/test-folders/scenario/$(basename "$scenario" .txt)
+    mkdir -p "$folder"
+    echo "== $scenario"
+    (cd "$folder" && sh "$root/tests/wine/verdict.sh" "$root/build/windows/wine-run.sh" \
+      "$root/build/windows/bin/runner.exe" "Z:$root/build/windows/bin/CampUpkeep.asi" \
+      "Z:$scenario" $timeline) || status=1
+  done
+  exit $status
+fi
 
 scripts/prepare.sh --again ./test.sh cmake make g++ libgtest-dev libgmock-dev clang \
   libclang-rt-dev g++-mingw-w64-x86-64 wine wine64 zip git || exit 1

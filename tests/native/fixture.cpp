@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include <cstdint>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -12,11 +13,21 @@
 #include "test_host.h"
 #include "tests/sim/sim.h"
 
+namespace {
+
+// The values a freshly loaded module starts with, as the module itself has them: they are
+// constant-initialised, so these copies are taken before any test can change them. (The
+// FreshModule test checks the values themselves.)
+const std::int32_t freshFee = dailyMaintenanceCost;
+const std::int32_t freshDebt = unpaidTotal;
+const std::int32_t freshLastDay = lastSeenDay;
+
+}  // namespace
+
 void PluginTest::SetUp() {
-  // The values a freshly loaded module starts with.
-  dailyMaintenanceCost = 5000;
-  unpaidTotal = 0;
-  lastSeenDay = -1;
+  dailyMaintenanceCost = freshFee;
+  unpaidTotal = freshDebt;
+  lastSeenDay = freshLastDay;
   testhost::reset();
 
   std::string folder = CAMP_TEST_WORK_DIR "/game-XXXXXX";

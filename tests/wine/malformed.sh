@@ -12,7 +12,8 @@ status=0
 # line | what the runner must say about it
 while IFS='|' read -r line message; do
   printf '# a malformed line\n%s\nload\nunload\n' "$line" >bad.txt
-  out=$("$wine_run" "$runner" "Z:$plugin" "Z:$work/bad.txt" 2>&1 | tr -d '\r')
+  out=$("$wine_run" "$runner" "Z:$plugin" "Z:$work/bad.txt" 2>&1; echo "(exit status $?)")
+  out=$(printf '%s\n' "$out" | tr -d '\r')
   if printf '%s\n' "$out" | grep -qx 'scenario passed'; then
     echo "PASSED, but should not: $line"
     status=1
@@ -40,7 +41,10 @@ repeat 0|repeat needs a count of 1 or more, not "0"
 repeat 2|repeat without end
 end|end without repeat
 load now|load takes nothing after it
-hold tight|unknown step "hold tight"
+hold tight|unknown step "hold tight"; the steps are: load, unload, start, frames N, ms N, day N, cash N, earn N, thread, settings TEXT, no-settings, settings-folder, hold shared|exclusive, release, > CALL, expect cash N, expect notice TEXT, expect shown yes|no, heap mark, expect heap unchanged, repeat N, end, include FILE, say TEXT
+day	5|unknown step "day\t5"; the steps are: load, unload, start, frames N, ms N, day N, cash N, earn N, thread, settings TEXT, no-settings, settings-folder, hold shared|exclusive, release, > CALL, expect cash N, expect notice TEXT, expect shown yes|no, heap mark, expect heap unchanged, repeat N, end, include FILE, say TEXT
+day 5 |day needs a 32-bit whole number, not "5\x20"
 include missing.txt|the file it includes cannot be read
+include bad.txt|bad.txt is already being read: an include cycle
 TABLE
 exit $status

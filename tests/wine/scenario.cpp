@@ -11,16 +11,36 @@
 //   hold shared | hold exclusive        another program keeps the file open
 //   release                             ... and closes it
 //   > CALL                              the next host call must be exactly CALL
-//   expect cash N | expect notice TEXT | expect shown yes|no
+//   expect cash N | expect notice TEXT | expect shown yes|no   (see below)
 //   heap mark                           note the bytes in use on the process's heaps
 //   expect heap unchanged               ... and that they are the same now
 //   repeat N ... end                    the steps between, N times
 //   include FILE                        the lines of FILE, relative to this file
-//   say TEXT                            a line for the timeline
+//   say TEXT                            print TEXT
+//
+// Lines that are empty, or whose first non-blank character is "#", are comments; a file may
+// start with a UTF-8 byte-order mark and have CR LF line ends.
+//
+// Time. A frame is 1000 ms of simulated time. On each frame the host resumes the script if the
+// time it asked to wait has passed; "frames N" plays N frames, "ms N" plays N ms rounded up to
+// whole frames (ms 4000 is 4 frames, ms 4001 is 5). "start" lets the script run on the next
+// frame.
+//
+// Calls. Every host call must be matched by a "> " line, in order, before the next other step,
+// so a scenario states all that the plug-in did. A charge is, on one frame:
+//   > getGameDay() -> DAY, > getCashBalance() -> CASH, > takeCash(SUM) (only if paid),
+//   > setNoticeText("..."), > showNotice(), > scriptWait(5000)
+// and on the first frame 5000 ms later, the notice's end: > clearNotice(), > scriptWait(0).
+// The day is read again on the frame after that. A frame with nothing to charge is
+//   > getGameDay() -> DAY, > scriptWait(0).
+//
+// Expectations check the simulated game as it is now: "expect cash N" its cash, "expect notice
+// TEXT" the last text the plug-in set (also after the notice was cleared), "expect shown yes|no"
+// whether a notice is up. A failed one prints what was expected and what came, with invisible
+// characters escaped (\t, \r, \xEF, a trailing space as \x20).
 //
 // Every line is checked before any is played: a malformed one stops the run with FILE:LINE and
-// what is wrong. Every host call must be matched by a "> " line before the next step, so a
-// scenario states all that the plug-in did. A step that has not finished after a few seconds
+// what is wrong. A step that has not finished after a few seconds
 // fails the run at once (see watchdog.h). With --timeline the calls are not checked but each
 // charge is printed. The run ends with "scenario passed" as its last line only if every step was
 // played and no step, protocol check or fault (see faults.h) failed; anything else is a failure.
@@ -54,6 +74,7 @@ const char settingsFile[] = "maintenance_config.ini";
 
 void fail(const std::string& what) {
   std::printf("FAIL at %s: %s\n", where.c_str(), what.c_str());
+  std::fflush(stdout);
   ++failures;
 }
 
@@ -85,8 +106,10 @@ void checkAllMatched() {
 }
 
 void expectCall(const std::string& call) {
-  if (matched >= sim::calls.size()) return fail("expected " + call + ", but no more host calls");
-  if (sim::calls[matched] != call) fail("expected " + call + ", got " + sim::calls[matched]);
+  if (matched >= sim::calls.size())
+    return fail("expected " + visible(call) + ", but no more host calls");
+  if (sim::calls[matched] != call)
+    fail("expected " + visible(call) + ", got " + visible(sim::calls[matched]));
   ++matched;
 }
 
@@ -152,9 +175,27 @@ void holdSettings(bool shared) {
 
 DWORD WINAPI idleThread(void*) { return 0; }
 
+// Windows' own words for an error code, such as "The specified module could not be found."
+std::string errorText(DWORD code) {
+  char text[512] = "";
+  FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0, text,
+                 sizeof text, nullptr);
+  std::string words = text;
+  while (!words.empty() && (words.back() == '\n' || words.back() == '\r')) words.pop_back();
+  return words;
+}
+
+// A plug-in that cannot be loaded ends the run at once: every later step would only fail again.
 void loadPlugin(const char* path) {
   plugin = LoadLibraryA(path);
-  if (!plugin) return fail("LoadLibrary failed, error " + std::to_string(GetLastError()));
+  if (!plugin) {
+    const DWORD code = GetLastError();
+    fail(std::string("cannot load ") + path + ": error " + std::to_string(code) + ", " +
+         errorText(code));
+    std::printf("scenario FAILED\n");
+    std::fflush(stdout);
+    ExitProcess(1);
+  }
   if (sim::registeredModule != plugin) fail("registered module is not the loaded plug-in");
   HMODULE entryModule = nullptr;
   GetModuleHandleExA(
@@ -173,17 +214,20 @@ void playStep(const Step& step, const char* pluginPath) {
              std::to_string(step.number));
       return;
     case Verb::expectNotice:
-      if (sim::game.noticeText != step.text) fail("notice is \"" + sim::game.noticeText + "\"");
+      if (sim::game.noticeText != step.text)
+        fail("notice is \"" + visible(sim::game.noticeText) + "\", expected \"" +
+             visible(step.text) + "\"");
       return;
     case Verb::expectShown:
       if (sim::game.noticeShown != (step.number == 1))
-        fail(std::string("notice shown is ") + (sim::game.noticeShown ? "yes" : "no"));
+        fail(std::string("notice shown is ") + (sim::game.noticeShown ? "yes" : "no") +
+             ", expected " + (step.number == 1 ? "yes" : "no"));
       return;
     case Verb::heapMark:
     case Verb::expectHeapUnchanged:
       return checkHeap(step.verb == Verb::heapMark);
     case Verb::say:
-      if (timeline) std::printf("%s\n", step.text.c_str());
+      std::printf("%s\n", step.text.c_str());
       return;
     default:
       break;
@@ -263,10 +307,12 @@ std::size_t play(const std::vector<Step>& steps, std::size_t first, const char* 
       i = end;
       continue;
     }
-    if (!timeline && step.verb != Verb::call) std::printf("%s\n", step.line.c_str());
+    if (!timeline && step.verb != Verb::call && step.verb != Verb::say)
+      std::printf("%s\n", step.line.c_str());
     watchStep(step.where.c_str());
     playStep(step, pluginPath);
     stepDone();
+    std::fflush(stdout);
   }
   return steps.size();
 }
@@ -282,7 +328,9 @@ extern "C" int runScenario(int argc, char** argv) {
   timeline = argc > 3 && std::string(argv[3]) == "--timeline";
   std::vector<Step> steps;
   if (!readScenario(argv[2], steps)) {
+    // Out before the process ends: what a pipe's buffer holds is lost if the end is abnormal.
     std::printf("scenario FAILED\n");
+    std::fflush(stdout);
     return 2;
   }
   // Loaded by its full path: the game folder is entered below.

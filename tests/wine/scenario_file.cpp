@@ -83,6 +83,13 @@ std::optional<std::string> unescape(const std::string& text, std::string& error)
   return out;
 }
 
+// The first words of every step there is, for "unknown step".
+const char stepList[] =
+    "load, unload, start, frames N, ms N, day N, cash N, earn N, thread, settings TEXT, "
+    "no-settings, settings-folder, hold shared|exclusive, release, > CALL, expect cash N, "
+    "expect notice TEXT, expect shown yes|no, heap mark, expect heap unchanged, repeat N, end, "
+    "include FILE, say TEXT";
+
 // One line into a step, or the reason it is not one.
 std::string parse(const std::string& line, Step& step) {
   const std::size_t space = line.find(' ');
@@ -99,7 +106,7 @@ std::string parse(const std::string& line, Step& step) {
     if (what == "cash") {
       step.verb = Verb::expectCash;
       const auto cents = wholeNumber(value, int32Min, int32Max);
-      if (!cents) return "expect cash needs a 32-bit whole number, not \"" + value + "\"";
+      if (!cents) return "expect cash needs a 32-bit whole number, not \"" + visible(value) + "\"";
       step.number = *cents;
     } else if (what == "notice") {
       step.verb = Verb::expectNotice;
@@ -110,7 +117,7 @@ std::string parse(const std::string& line, Step& step) {
     } else if (rest == "heap unchanged") {
       step.verb = Verb::expectHeapUnchanged;
     } else {
-      return "unknown expectation \"" + rest +
+      return "unknown expectation \"" + visible(rest) +
              "\" (cash N, notice TEXT, shown yes|no, heap unchanged)";
     }
     return "";
@@ -129,15 +136,15 @@ std::string parse(const std::string& line, Step& step) {
         return rest.empty() && space == std::string::npos ? "" : word + " takes nothing after it";
       case Form::count:
         value = wholeNumber(rest, 0, most);
-        if (!value) return word + " needs a whole number of 0 or more, not \"" + rest + "\"";
+        if (!value) return word + " needs a whole number of 0 or more, not \"" + visible(rest) + "\"";
         break;
       case Form::positive:
         value = wholeNumber(rest, 1, most);
-        if (!value) return word + " needs a count of 1 or more, not \"" + rest + "\"";
+        if (!value) return word + " needs a count of 1 or more, not \"" + visible(rest) + "\"";
         break;
       case Form::int32:
         value = wholeNumber(rest, int32Min, int32Max);
-        if (!value) return word + " needs a 32-bit whole number, not \"" + rest + "\"";
+        if (!value) return word + " needs a 32-bit whole number, not \"" + visible(rest) + "\"";
         break;
       case Form::text:
         step.text = rest;
@@ -152,8 +159,11 @@ std::string parse(const std::string& line, Step& step) {
     step.number = *value;
     return "";
   }
-  return "unknown step \"" + line + "\"";
+  return "unknown step \"" + visible(line) + "\"; the steps are: " + stepList;
 }
+
+// The files being read, outermost first: an include of one of them would never end.
+std::vector<std::string> including;
 
 bool readFile(const std::string& path, std::vector<Step>& steps) {
   std::ifstream file(path);
@@ -166,13 +176,29 @@ bool readFile(const std::string& path, std::vector<Step>& steps) {
   int number = 0;
   for (std::string line; std::getline(file, line);) {
     ++number;
+    // Editors on Windows may save with a byte-order mark and CR LF line ends.
+    if (number == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.empty() || line[0] == '#') continue;
+    const std::size_t first = line.find_first_not_of(" \t");
+    if (first == std::string::npos || line[first] == '#') continue;
     const std::string where = name + ":" + std::to_string(number);
     if (line.rfind("include ", 0) == 0) {
-      if (readFile(folder + line.substr(8), steps)) continue;
-      std::printf("%s: the file it includes cannot be read\n", where.c_str());
-      return false;
+      const std::string included = folder + line.substr(8);
+      for (const std::string& open : including) {
+        if (open != included) continue;
+        std::printf("%s: %s is already being read: an include cycle\n", where.c_str(),
+                    line.substr(8).c_str());
+        return false;
+      }
+      if (!std::ifstream(included)) {
+        std::printf("%s: the file it includes cannot be read\n", where.c_str());
+        return false;
+      }
+      including.push_back(included);
+      const bool read = readFile(included, steps);
+      including.pop_back();
+      if (!read) return false;  // what was wrong in it is printed
+      continue;
     }
     Step step{where, line, Verb::end, 0, ""};
     if (const std::string error = parse(line, step); !error.empty()) {
@@ -186,7 +212,29 @@ bool readFile(const std::string& path, std::vector<Step>& steps) {
 
 }  // namespace
 
+std::string visible(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c == '\t') {
+      out += "\\t";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c < 0x20 || c >= 0x7F || (c == ' ' && i + 1 == text.size())) {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "\\x%02X", c);
+      out += hex;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
 bool readScenario(const std::string& path, std::vector<Step>& steps) {
+  including = {path};
   if (!readFile(path, steps)) return false;
   // Every repeat has its end, and every end its repeat.
   std::vector<const Step*> open;

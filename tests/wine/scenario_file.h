@@ -40,6 +40,10 @@ struct Step {
   std::string text;      // the call, the notice, the settings file's bytes, the words to say
 };
 
+// TEXT as a failure shows it: tabs, CRs, LFs and bytes outside printable ASCII escaped (\t, \r,
+// \n, \xEF), and a trailing space as \x20, so that no difference is invisible.
+std::string visible(const std::string& text);
+
 // Appends the steps of PATH, with each "include FILE" (relative to PATH) replaced by its steps.
 // On the first error, prints it and returns false.
 bool readScenario(const std::string& path, std::vector<Step>& steps);
