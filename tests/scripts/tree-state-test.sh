@@ -9,7 +9,9 @@ git init -q . && git config user.email t@example.org && git config user.name t
 printf '/build/\n' >.gitignore
 mkdir -p seeds build && echo one >seeds/a && echo two >b.txt && echo built >build/out
 git add -A && git commit -qm start
-echo three >dirty.txt  # an untracked file that was there before the run
+# Changes that were there before the run: an untracked file and an edited tracked one.
+echo three >dirty.txt
+echo edited >b.txt
 status=0
 # the change, as a shell command | "changed" or "same"
 while IFS='|' read -r change expected; do
@@ -19,13 +21,15 @@ while IFS='|' read -r change expected; do
   got=same
   [ "$before" != "$after" ] && got=changed
   [ "$got" = "$expected" ] || { echo "$change: the state is $got, expected $expected"; status=1; }
-  git reset -q --hard && git clean -qfd  # dirty.txt is the one untracked file to keep
+  git reset -q --hard && git clean -qfd
   echo three >dirty.txt
+  echo edited >b.txt
 done <<'TABLE'
 echo ONE >seeds/a|changed
 echo new >seeds/new-input|changed
 rm seeds/a|changed
 echo four >dirty.txt|changed
+echo edited again >b.txt|changed
 rm dirty.txt|changed
 echo again >>build/out; echo more >build/new|same
 echo ONE >seeds/a; git add seeds/a|changed
