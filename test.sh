@@ -90,6 +90,7 @@ scripts/prepare.sh --again ./test.sh cmake make g++ libgtest-dev libgmock-dev cl
   libclang-rt-dev g++-mingw-w64-x86-64 wine wine64 zip git || exit 1
 
 before=$(scripts/tree-state.sh .)
+status_before=$(git status --porcelain -uall 2>/dev/null || true)
 werror=OFF
 [ -n "${CI:-}" ] && werror=ON
 # Every tree that has a test preset.
@@ -134,5 +135,8 @@ else
 fi
 
 after=$(scripts/tree-state.sh .)
-[ "$before" = "$after" ] ||
-  fail "the test run changed the repository; git status shows what:" "$(git status --short)"
+if [ "$before" != "$after" ]; then
+  status_after=$(git status --porcelain -uall 2>/dev/null || true)
+  new=$(printf '%s\n' "$status_after" | grep -vxF -e "$status_before" || true)
+  fail "the test run changed the repository: ${new:-the contents of files that were changed before}"
+fi

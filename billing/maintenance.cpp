@@ -26,6 +26,7 @@ std::string noticeText(bool paid, std::int32_t dollars) {
   const char* figureEnd = std::to_chars(figure, figure + sizeof figure, dollars).ptr;
   const std::string_view digits(figure, static_cast<std::size_t>(figureEnd - figure));
   std::string text;
+  // The unpaid text is the longer of the two (checked below), so its length covers both.
   text.reserve(unpaidPrefix.size() + sizeof figure);
   if (paid) {
     text.append(paidPrefix).append(digits).append(paidSuffix);
@@ -35,10 +36,8 @@ std::string noticeText(bool paid, std::int32_t dollars) {
   return text;
 }
 
-void postNotice(bool paid, std::int32_t dollars) {
-  const std::string text = noticeText(paid, dollars);
-  setNoticeText(text.c_str());
-}  // the game has its own copy by now, so the text goes at once
+static_assert(unpaidPrefix.size() >= paidPrefix.size() + paidSuffix.size(),
+              "the reserve in noticeText assumes the unpaid text is the longer");
 
 }  // namespace
 
@@ -53,12 +52,12 @@ void chargeMaintenance() {
 
   if (balance >= sum) {
     takeCash(owed);
-    postNotice(true, dollars);
+    setNoticeText(noticeText(true, dollars).c_str());  // the game copies the text
     showNotice();
     unpaidTotal = 0;
   } else {
     unpaidTotal = owed;
-    postNotice(false, dollars);
+    setNoticeText(noticeText(false, dollars).c_str());
     showNotice();
   }
   scriptWait(noticeMs);

@@ -12,7 +12,10 @@ namespace __gnu_cxx {
 void __freeres() noexcept;
 }  // namespace __gnu_cxx
 
-void watchDays() {
+namespace {
+
+// Charges once per change of the game day. Never returns.
+[[noreturn]] void watchDays() {
   for (;;) {
     const std::int32_t day = getGameDay();
     if (day != lastSeenDay) {
@@ -23,6 +26,8 @@ void watchDays() {
     scriptWait(0);
   }
 }
+
+}  // namespace
 
 void scriptMain() {
   loadMaintenanceSettings();

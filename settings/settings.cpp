@@ -11,22 +11,21 @@ std::int32_t dailyMaintenanceCost = 5000;
 namespace {
 
 constexpr char settingsFileName[] = "maintenance_config.ini";
-constexpr std::string_view feeKey = "DailyMaintenanceCost";
+// The key and its "=": the key holds no "=", so "the text before the first = is the key" means
+// the line starts with exactly this.
+constexpr std::string_view feeKeyAndEquals = "DailyMaintenanceCost=";
 // Windows editors like to start UTF-8 files with one; it must not hide the first line.
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t readBufferSize = 64 * 1024;
 
 // One stream is reused for every value so that a long file costs no allocation per line.
 void applyLine(const std::string& line, std::istringstream& value) {
-  // The key holds no "=", so "the text before the first = is the key" means the line starts
-  // with the key and an "=" follows it; checked without scanning the line.
-  const std::size_t equals = feeKey.size();
-  if (line.size() <= equals || line[equals] != '=' || !line.starts_with(feeKey)) return;
+  if (!line.starts_with(feeKeyAndEquals)) return;
   // Formatted extraction is the value rule: blank leaves the fee as it is, text that starts no
   // number gives 0, and numbers beyond 32 bits clamp to the limits.
   value.clear();
   value.str(line);
-  value.seekg(static_cast<std::streamoff>(equals + 1));
+  value.seekg(static_cast<std::streamoff>(feeKeyAndEquals.size()));
   std::int32_t fee = dailyMaintenanceCost;
   value >> fee;
   dailyMaintenanceCost = fee;

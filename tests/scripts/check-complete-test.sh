@@ -52,6 +52,7 @@ done <<'TABLE'
 |tree:native tree:sanitize sanitize.Unit.A|ALL sanitize.Unit.A=run|the native tree lists no tests
 ||ALL|no test was listed at all
 |tree:native Unit.A|Unit.A=run wine.first=run wine.catches.says_fail=run release-dist.catches.every-zip=run fuzz.model=run|wine.second, for tests/wine/scenarios/second.txt, did not run and pass
+|tree:native Unit.A|Unit.A=run wine.second=run wine.catches.says_fail=run release-dist.catches.every-zip=run fuzz.model=run|wine.first, for tests/wine/scenarios/first.txt, did not run and pass
 |tree:native Unit.A|Unit.A=run wine.first=run wine.second=run wine.catches.says_fail=run fuzz.model=run|no passed test *.catches.every-zip, for the planted fault tests/release/fixtures/every-zip.sh
 |tree:native Unit.A|Unit.A=run wine.first=run wine.second=run release-dist.catches.every-zip=run fuzz.model=run|no passed test *.catches.says_fail, for the planted fault tests/wine/fixtures/says_fail.txt
 |tree:native Unit.A|Unit.A=run wine.first=run wine.second=run wine.catches.says_fail=run release-dist.catches.every-zip=run|fuzz.model, for tests/fuzz/model_fuzz.cpp, did not run and pass

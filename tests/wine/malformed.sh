@@ -33,7 +33,7 @@ ms -5|ms needs a whole number of 0 or more, not "-5"
 day 2147483648|day needs a 32-bit whole number, not "2147483648"
 cash 12.5|cash needs a 32-bit whole number, not "12.5"
 expect cash lots|expect cash needs a 32-bit whole number, not "lots"
-expect shown maybe|unknown expectation "shown maybe" (cash N, notice TEXT, shown yes|no, heap unchanged)
+expect shown maybe|expect shown needs yes or no, not "maybe"
 settings \xZZ|\x needs two hex digits
 settings a\qb|unknown escape \q
 settings ends in \|a lone \ at the end of the line
@@ -41,8 +41,8 @@ repeat 0|repeat needs a count of 1 or more, not "0"
 repeat 2|repeat without end
 end|end without repeat
 load now|load takes nothing after it
-hold tight|unknown step "hold tight"; the steps are: load, unload, start, frames N, ms N, day N, cash N, earn N, thread, settings TEXT, no-settings, settings-folder, hold shared|exclusive, release, > CALL, expect cash N, expect notice TEXT, expect shown yes|no, heap mark, expect heap unchanged, repeat N, end, include FILE, say TEXT
-day	5|unknown step "day\t5"; the steps are: load, unload, start, frames N, ms N, day N, cash N, earn N, thread, settings TEXT, no-settings, settings-folder, hold shared|exclusive, release, > CALL, expect cash N, expect notice TEXT, expect shown yes|no, heap mark, expect heap unchanged, repeat N, end, include FILE, say TEXT
+hold tight|unknown step "hold tight"; the steps are: load, unload, start, frames N, ms N, day N, cash N, earn N, thread, settings TEXT, settings-folder, no-settings, hold shared, hold exclusive, release, > TEXT, expect cash N, expect notice TEXT, expect shown yes|no, heap mark, expect heap unchanged, repeat N, end, include TEXT, say TEXT
+day	5|unknown step "day\t5"; the steps are: load, unload, start, frames N, ms N, day N, cash N, earn N, thread, settings TEXT, settings-folder, no-settings, hold shared, hold exclusive, release, > TEXT, expect cash N, expect notice TEXT, expect shown yes|no, heap mark, expect heap unchanged, repeat N, end, include TEXT, say TEXT
 day 5 |day needs a 32-bit whole number, not "5\x20"
 include missing.txt|the file it includes cannot be read
 include bad.txt|bad.txt is already being read: an include cycle

@@ -1,22 +1,7 @@
 // Plays a scenario file against the real plug-in inside the stand-in host. Each line is one step:
-//
-//   load | unload                       LoadLibrary / FreeLibrary of the plug-in
-//   start                               the host (re)starts the registered script
-//   frames N | ms N                     simulated time
-//   day N | cash N | earn N             the simulated game
-//   thread                              create and join a thread (thread attach and detach)
-//   settings TEXT                       write maintenance_config.ini; \r \n \t \xHH \\ are escapes
-//   settings-folder                     a folder where the file should be
-//   no-settings                         no file at all
-//   hold shared | hold exclusive        another program keeps the file open
-//   release                             ... and closes it
-//   > CALL                              the next host call must be exactly CALL
-//   expect cash N | expect notice TEXT | expect shown yes|no   (see below)
-//   heap mark                           note the bytes in use on the process's heaps
-//   expect heap unchanged               ... and that they are the same now
-//   repeat N ... end                    the steps between, N times
-//   include FILE                        the lines of FILE, relative to this file
-//   say TEXT                            print TEXT
+// the steps, each with what it does, are the table at the top of scenario_file.cpp, and
+// "runner.exe --steps" prints them (load, start, frames N, day N, cash N, settings TEXT,
+// > CALL, expect cash N, expect notice TEXT, repeat N ... end, include FILE, say TEXT, ...).
 //
 // Lines that are empty, or whose first non-blank character is "#", are comments; a file may
 // start with a UTF-8 byte-order mark and have CR LF line ends.
@@ -185,7 +170,8 @@ std::string errorText(DWORD code) {
   return words;
 }
 
-// A plug-in that cannot be loaded ends the run at once: every later step would only fail again.
+// A plug-in that cannot be loaded ends the run at once, with exit status 4 (no other ending gives
+// it): every later step would only fail again.
 void loadPlugin(const char* path) {
   plugin = LoadLibraryA(path);
   if (!plugin) {
@@ -194,7 +180,7 @@ void loadPlugin(const char* path) {
          errorText(code));
     std::printf("scenario FAILED\n");
     std::fflush(stdout);
-    ExitProcess(1);
+    ExitProcess(4);
   }
   if (sim::registeredModule != plugin) fail("registered module is not the loaded plug-in");
   HMODULE entryModule = nullptr;
@@ -321,8 +307,12 @@ std::size_t play(const std::vector<Step>& steps, std::size_t first, const char* 
 
 extern "C" int runScenario(int argc, char** argv) {
   reportFaults();
+  if (argc == 2 && std::string(argv[1]) == "--steps") {
+    printSteps();
+    return 0;
+  }
   if (argc < 3) {
-    std::printf("usage: runner PLUGIN SCENARIO [--timeline]\n");
+    std::printf("usage: runner PLUGIN SCENARIO [--timeline]\n       runner --steps\n");
     return 2;
   }
   timeline = argc > 3 && std::string(argv[3]) == "--timeline";

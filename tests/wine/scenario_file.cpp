@@ -6,35 +6,72 @@
 #include <fstream>
 #include <limits>
 #include <optional>
+#include <string>
 
 namespace {
 
+enum class Argument { none, count, positive, int32, yesNo, text, escaped };
+
 struct Form {
-  const char* word;
+  const char* words;  // the leading words of the line
   Verb verb;
-  enum { none, count, positive, int32, text, escaped } argument;
+  Argument argument;  // what follows the words
+  const char* help;   // for the manual (--steps) and "unknown step"
 };
 
-// Every step there is, with what follows its first word.
+// Every step there is: the one table that the parser, "unknown step" and the manual read.
 constexpr Form forms[] = {
-    {"load", Verb::load, Form::none},
-    {"unload", Verb::unload, Form::none},
-    {"start", Verb::start, Form::none},
-    {"frames", Verb::frames, Form::count},
-    {"ms", Verb::ms, Form::count},
-    {"day", Verb::day, Form::int32},
-    {"cash", Verb::cash, Form::int32},
-    {"earn", Verb::earn, Form::int32},
-    {"thread", Verb::thread, Form::none},
-    {"settings", Verb::settings, Form::escaped},
-    {"no-settings", Verb::noSettings, Form::none},
-    {"settings-folder", Verb::settingsFolder, Form::none},
-    {"release", Verb::release, Form::none},
-    {">", Verb::call, Form::text},
-    {"repeat", Verb::repeat, Form::positive},
-    {"end", Verb::end, Form::none},
-    {"say", Verb::say, Form::text},
+    {"load", Verb::load, Argument::none, "LoadLibrary of the plug-in"},
+    {"unload", Verb::unload, Argument::none, "FreeLibrary of the plug-in"},
+    {"start", Verb::start, Argument::none, "the host (re)starts the registered script"},
+    {"frames", Verb::frames, Argument::count, "play N frames of 1000 ms"},
+    {"ms", Verb::ms, Argument::count, "play N ms, rounded up to whole frames"},
+    {"day", Verb::day, Argument::int32, "the game's day is now N"},
+    {"cash", Verb::cash, Argument::int32, "the player's cash is now N cents"},
+    {"earn", Verb::earn, Argument::int32, "the player earns N cents"},
+    {"thread", Verb::thread, Argument::none, "create and join a thread (attach and detach)"},
+    {"settings", Verb::settings, Argument::escaped,
+     "write maintenance_config.ini; \\r \\n \\t \\xHH \\\\ are escapes"},
+    {"settings-folder", Verb::settingsFolder, Argument::none, "a folder where the file should be"},
+    {"no-settings", Verb::noSettings, Argument::none, "no settings file at all"},
+    {"hold shared", Verb::holdShared, Argument::none, "another program keeps the file open"},
+    {"hold exclusive", Verb::holdExclusive, Argument::none, "... and lets nobody else open it"},
+    {"release", Verb::release, Argument::none, "... and closes it"},
+    {">", Verb::call, Argument::text, "the next host call must be exactly TEXT"},
+    {"expect cash", Verb::expectCash, Argument::int32, "the player's cash is N cents"},
+    {"expect notice", Verb::expectNotice, Argument::text,
+     "the last notice text set is TEXT (also once cleared)"},
+    {"expect shown", Verb::expectShown, Argument::yesNo, "whether a notice is up"},
+    {"heap mark", Verb::heapMark, Argument::none, "note the bytes in use on the heaps"},
+    {"expect heap unchanged", Verb::expectHeapUnchanged, Argument::none,
+     "... and that they are the same now"},
+    {"repeat", Verb::repeat, Argument::positive, "the steps up to its end, N times"},
+    {"end", Verb::end, Argument::none, "ends a repeat"},
+    {"include", Verb::include, Argument::text, "the lines of file TEXT, relative to this file"},
+    {"say", Verb::say, Argument::text, "print TEXT"},
 };
+
+const char* placeholder(Argument argument) {
+  switch (argument) {
+    case Argument::none:
+      return "";
+    case Argument::yesNo:
+      return " yes|no";
+    case Argument::text:
+    case Argument::escaped:
+      return " TEXT";
+    default:
+      return " N";
+  }
+}
+
+// The steps there are, in one line, for "unknown step".
+std::string stepList() {
+  std::string list;
+  for (const Form& form : forms)
+    list += (list.empty() ? "" : ", ") + std::string(form.words) + placeholder(form.argument);
+  return list;
+}
 
 std::optional<long long> wholeNumber(const std::string& text, long long least, long long most) {
   long long value = 0;
@@ -83,83 +120,61 @@ std::optional<std::string> unescape(const std::string& text, std::string& error)
   return out;
 }
 
-// The first words of every step there is, for "unknown step".
-const char stepList[] =
-    "load, unload, start, frames N, ms N, day N, cash N, earn N, thread, settings TEXT, "
-    "no-settings, settings-folder, hold shared|exclusive, release, > CALL, expect cash N, "
-    "expect notice TEXT, expect shown yes|no, heap mark, expect heap unchanged, repeat N, end, "
-    "include FILE, say TEXT";
-
-// One line into a step, or the reason it is not one.
+// One line into a step, or the reason it is not one. The form whose words the line starts with
+// wins; the longest, where two do ("expect heap unchanged" before a shorter one).
 std::string parse(const std::string& line, Step& step) {
-  const std::size_t space = line.find(' ');
-  const std::string word = line.substr(0, space);
-  const std::string rest = space == std::string::npos ? "" : line.substr(space + 1);
+  const Form* found = nullptr;
+  std::size_t length = 0;
+  for (const Form& form : forms) {
+    const std::size_t size = std::char_traits<char>::length(form.words);
+    if (line.compare(0, size, form.words) == 0 && (line.size() == size || line[size] == ' ') &&
+        size > length) {
+      found = &form;
+      length = size;
+    }
+  }
+  if (!found) return "unknown step \"" + visible(line) + "\"; the steps are: " + stepList();
+
+  const std::string words = found->words;
+  const std::string rest = line.size() > length ? line.substr(length + 1) : "";
   constexpr long long int32Min = std::numeric_limits<std::int32_t>::min();
   constexpr long long int32Max = std::numeric_limits<std::int32_t>::max();
   constexpr long long most = std::numeric_limits<long long>::max();
-
-  if (word == "expect") {
-    const std::size_t gap = rest.find(' ');
-    const std::string what = rest.substr(0, gap);
-    const std::string value = gap == std::string::npos ? "" : rest.substr(gap + 1);
-    if (what == "cash") {
-      step.verb = Verb::expectCash;
-      const auto cents = wholeNumber(value, int32Min, int32Max);
-      if (!cents) return "expect cash needs a 32-bit whole number, not \"" + visible(value) + "\"";
-      step.number = *cents;
-    } else if (what == "notice") {
-      step.verb = Verb::expectNotice;
-      step.text = value;
-    } else if (what == "shown" && (value == "yes" || value == "no")) {
-      step.verb = Verb::expectShown;
-      step.number = value == "yes";
-    } else if (rest == "heap unchanged") {
-      step.verb = Verb::expectHeapUnchanged;
-    } else {
-      return "unknown expectation \"" + visible(rest) +
-             "\" (cash N, notice TEXT, shown yes|no, heap unchanged)";
-    }
-    return "";
-  }
-  if (line == "heap mark") return step.verb = Verb::heapMark, "";
-  if (line == "hold shared") return step.verb = Verb::holdShared, "";
-  if (line == "hold exclusive") return step.verb = Verb::holdExclusive, "";
-
-  for (const Form& form : forms) {
-    if (word != form.word) continue;
-    step.verb = form.verb;
-    std::optional<long long> value;
-    std::string error;
-    switch (form.argument) {
-      case Form::none:
-        return rest.empty() && space == std::string::npos ? "" : word + " takes nothing after it";
-      case Form::count:
-        value = wholeNumber(rest, 0, most);
-        if (!value) return word + " needs a whole number of 0 or more, not \"" + visible(rest) + "\"";
-        break;
-      case Form::positive:
-        value = wholeNumber(rest, 1, most);
-        if (!value) return word + " needs a count of 1 or more, not \"" + visible(rest) + "\"";
-        break;
-      case Form::int32:
-        value = wholeNumber(rest, int32Min, int32Max);
-        if (!value) return word + " needs a 32-bit whole number, not \"" + visible(rest) + "\"";
-        break;
-      case Form::text:
-        step.text = rest;
+  step.verb = found->verb;
+  std::optional<long long> value;
+  std::string error;
+  switch (found->argument) {
+    case Argument::none:
+      return line.size() == length ? "" : words + " takes nothing after it";
+    case Argument::count:
+      value = wholeNumber(rest, 0, most);
+      if (!value) return words + " needs a whole number of 0 or more, not \"" + visible(rest) + "\"";
+      break;
+    case Argument::positive:
+      value = wholeNumber(rest, 1, most);
+      if (!value) return words + " needs a count of 1 or more, not \"" + visible(rest) + "\"";
+      break;
+    case Argument::int32:
+      value = wholeNumber(rest, int32Min, int32Max);
+      if (!value) return words + " needs a 32-bit whole number, not \"" + visible(rest) + "\"";
+      break;
+    case Argument::yesNo:
+      if (rest != "yes" && rest != "no")
+        return words + " needs yes or no, not \"" + visible(rest) + "\"";
+      value = rest == "yes";
+      break;
+    case Argument::text:
+      step.text = rest;
+      return "";
+    case Argument::escaped:
+      if (const auto bytes = unescape(rest, error)) {
+        step.text = *bytes;
         return "";
-      case Form::escaped:
-        if (const auto bytes = unescape(rest, error)) {
-          step.text = *bytes;
-          return "";
-        }
-        return error;
-    }
-    step.number = *value;
-    return "";
+      }
+      return error;
   }
-  return "unknown step \"" + visible(line) + "\"; the steps are: " + stepList;
+  step.number = *value;
+  return "";
 }
 
 // The files being read, outermost first: an include of one of them would never end.
@@ -182,12 +197,17 @@ bool readFile(const std::string& path, std::vector<Step>& steps) {
     const std::size_t first = line.find_first_not_of(" \t");
     if (first == std::string::npos || line[first] == '#') continue;
     const std::string where = name + ":" + std::to_string(number);
-    if (line.rfind("include ", 0) == 0) {
-      const std::string included = folder + line.substr(8);
+    Step step{where, line, Verb::end, 0, ""};
+    if (const std::string error = parse(line, step); !error.empty()) {
+      std::printf("%s: %s\n", where.c_str(), error.c_str());
+      return false;
+    }
+    if (step.verb == Verb::include) {
+      const std::string included = folder + step.text;
       for (const std::string& open : including) {
         if (open != included) continue;
         std::printf("%s: %s is already being read: an include cycle\n", where.c_str(),
-                    line.substr(8).c_str());
+                    step.text.c_str());
         return false;
       }
       if (!std::ifstream(included)) {
@@ -200,17 +220,19 @@ bool readFile(const std::string& path, std::vector<Step>& steps) {
       if (!read) return false;  // what was wrong in it is printed
       continue;
     }
-    Step step{where, line, Verb::end, 0, ""};
-    if (const std::string error = parse(line, step); !error.empty()) {
-      std::printf("%s: %s\n", where.c_str(), error.c_str());
-      return false;
-    }
     steps.push_back(step);
   }
   return true;
 }
 
 }  // namespace
+
+void printSteps() {
+  for (const Form& form : forms) {
+    const std::string usage = std::string(form.words) + placeholder(form.argument);
+    std::printf("  %-24s %s\n", usage.c_str(), form.help);
+  }
+}
 
 std::string visible(const std::string& text) {
   std::string out;

@@ -29,6 +29,7 @@ enum class Verb {
   expectHeapUnchanged,
   repeat,
   end,
+  include,
   say
 };
 
@@ -43,6 +44,9 @@ struct Step {
 // TEXT as a failure shows it: tabs, CRs, LFs and bytes outside printable ASCII escaped (\t, \r,
 // \n, \xEF), and a trailing space as \x20, so that no difference is invisible.
 std::string visible(const std::string& text);
+
+// Prints every step there is, with what it does: the scenario language's manual.
+void printSteps();
 
 // Appends the steps of PATH, with each "include FILE" (relative to PATH) replaced by its steps.
 // On the first error, prints it and returns false.
