@@ -1,6 +1,7 @@
 // The plug-in's costs, each beside the least the same work can cost, measured in the same run.
 // Ends with one line per figure: "idle-pass ratio R", "settings-load ratio R", "charge ns N".
 #include <benchmark/benchmark.h>
+#include <sched.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -138,6 +139,13 @@ double median(std::vector<double> values) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // One core for the whole run. On a busy machine the scheduler moves a benchmark between
+  // cores, some of them sharing a busy sibling or a cold cache; each move shifts a whole
+  // repetition, and so the median, from run to run.
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  CPU_SET(sched_getcpu(), &one);
+  sched_setaffinity(0, sizeof one, &one);
   makeBigFile();
   benchmark::RegisterBenchmark("idle-pass", idlePass);
   benchmark::RegisterBenchmark("three-bare-calls", threeBareCalls);
@@ -162,7 +170,9 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&keeper);
   std::filesystem::remove_all(bigFile.parent_path());
 
-  // The median of the repetitions, and their spread from the fastest to the slowest.
+  // Each goal is judged on the fastest repetition of each benchmark: another program can only
+  // add time to a repetition, never take it away, so the fastest is the one that holds on a
+  // busy machine. The median and the spread are printed beside it.
   auto measured = [&](const char* name) {
     const auto found = keeper.nanoseconds.find(name);
     return found == keeper.nanoseconds.end() ? std::vector<double>{} : found->second;
@@ -179,11 +189,15 @@ int main(int argc, char** argv) {
       const auto [low, high] = std::minmax_element(times.begin(), times.end());
       std::printf("%.1f to %.1f", *low / scale, *high / scale);
     };
-    const double ratio = median(a) / median(b);
+    const double fastestA = *std::min_element(a.begin(), a.end());
+    const double fastestB = *std::min_element(b.begin(), b.end());
+    const double ratio = fastestA / fastestB;
     allMet = allMet && ratio <= most;
-    std::printf("%s: median %.1f %s (", ours, median(a) / scale, unit);
+    std::printf("%s: fastest %.1f %s, median %.1f (", ours, fastestA / scale, unit,
+                median(a) / scale);
     spread(a);
-    std::printf("), %s: median %.1f %s (", least, median(b) / scale, unit);
+    std::printf("), %s: fastest %.1f %s, median %.1f (", least, fastestB / scale, unit,
+                median(b) / scale);
     spread(b);
     std::printf(") over %zu runs each\n  goal: ratio %.1f or less: %s\n", a.size(), most,
                 ratio <= most ? "met" : "NOT met");
@@ -194,7 +208,7 @@ int main(int argc, char** argv) {
   const double loadRatio = goal("settings load", "settings-load", "raw-read", 1e6, "ms", 5);
   std::printf(
       "Debian's benchmark library is a debug build (hence its warning), so absolute times may be\n"
-      "off; read the ratios, each of the medians of two benchmarks of the same run.\n");
+      "off; read the ratios, each of the fastest repetitions of two benchmarks of one run.\n");
   if (!allMet) {
     std::printf(
         "A goal NOT met means a real regression or a machine too busy to measure: run ./bench.sh\n"

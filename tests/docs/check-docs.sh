@@ -10,14 +10,14 @@ if [ $# -lt 4 ]; then
   echo "usage: check-docs.sh WINE_RUN RUNNER DLL DOC..." >&2
   exit 2
 fi
-for doc in "$@"; do
-  [ -f "$doc" ] || { echo "check-docs.sh: cannot read $doc" >&2; exit 2; }
-done
 here=$(cd "$(dirname "$0")" && pwd)
 wine_run=$1
 runner=$2
 dll=$3
 shift 3
+for doc in "$@"; do
+  [ -f "$doc" ] || { echo "check-docs.sh: cannot read $doc" >&2; exit 2; }
+done
 work=$PWD/docs-check
 rm -rf "$work"
 mkdir -p "$work"

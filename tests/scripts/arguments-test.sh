@@ -42,6 +42,19 @@ sh scripts/check-complete.sh|2|usage
 sh scripts/tree-state.sh|2|usage
 sh packaging/make-dist.sh --help|0|make-dist.sh BUILD DIST
 sh packaging/make-dist.sh|2|make-dist.sh BUILD DIST
+sh tests/docs/check-docs.sh wine-run runner dll|2|usage
+sh tests/docs/check-docs.sh wine-run runner dll no-such-readme.md|2|cannot read no-such-readme.md
+sh tests/release/check-dist.sh packaging/make-dist.sh build|2|usage
+sh tests/release/check-zip.sh cmake zip dll|2|usage
+sh tests/release/check-zip-version.sh cmake dll|2|usage
+sh tests/release/check-reproducible.sh|2|usage
+sh tests/release/zip-faults-test.sh cmake|2|usage
+sh tests/release/make-dist-arguments-test.sh packaging/make-dist.sh|2|usage
+sh tests/release/fixtures/bump-minor.sh dll|2|usage
+sh tests/pe/fixtures/misspelt-def.sh clang api|2|usage
+sh tests/wine/malformed.sh wine-run runner|2|usage
+sh tests/wine/verdict.sh|2|usage
+sh tests/fuzz/run-fuzzer.sh 10 fuzzer|2|usage
 TABLE
 [ $status = 0 ] && echo "every script's --help and wrong arguments handled, calling nothing"
 exit $status

@@ -1,7 +1,7 @@
 #!/bin/sh
 # standins.sh BIN: writes stand-in cmake, ctest, dpkg-query, apt-get and sudo into BIN, for the
 # scripts' own tests. Each appends its arguments to BIN/calls.log. cmake passes every configure
-# and build and lists three test presets; ctest lists a test for each tree and, for a run, does
+# and build (but a build, where $STANDIN_CTEST is build-fails) and lists three test presets; ctest lists a test for each tree and, for a run, does
 # what $STANDIN_CTEST says (see below); dpkg-query reports every package installed unless
 # $STANDIN_MISSING is set; apt-get and sudo fail. None of them builds or installs anything.
 set -eu
@@ -18,6 +18,7 @@ done
 cat >"$bin/cmake.body" <<'EOF_BODY'
 case $1 in
   --version) echo "cmake version 3.25.1" ;;
+  --build) [ "${STANDIN_CTEST:-}" = build-fails ] && echo "stand-in compiler: error" && exit 2 ;;
   --list-presets=test) printf 'Available test presets:\n\n  "windows"\n  "native"\n  "sanitize"\n' ;;
 esac
 exit 0

@@ -27,6 +27,7 @@ failed-but-0|1|check-complete: Unit.A did not run and pass
 none|1|check-complete: Unit.A did not run and pass
 drops-sanitize|1|check-complete: sanitize.Unit.A did not run and pass
 writes-source|1|test.sh: the test run changed the repository
+build-fails|1|test.sh: the windows build failed
 TABLE
 rm -rf copy
 [ $status = 0 ] && echo "test.sh's verdict as expected for every way a run can end"
