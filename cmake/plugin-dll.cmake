@@ -3,22 +3,26 @@
 # Everything Windows runs lands in one folder, so the runner finds its host DLL beside it.
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
-set(host_import_lib ${CMAKE_BINARY_DIR}/libScriptHookRDR2.a)
-add_custom_command(
-  OUTPUT ${host_import_lib}
-  COMMAND ${CMAKE_DLLTOOL} -d ${CMAKE_SOURCE_DIR}/host/ScriptHookRDR2.def -l ${host_import_lib}
-  DEPENDS ${CMAKE_SOURCE_DIR}/host/ScriptHookRDR2.def
-  COMMENT "Import library for ScriptHookRDR2.dll")
-add_custom_target(host_import DEPENDS ${host_import_lib})
+# An import library made from a .def file, as a target to link to: linking to it also orders
+# its build first.
+function(add_import_library name def)
+  set(lib ${CMAKE_CURRENT_BINARY_DIR}/lib${name}.a)
+  add_custom_command(OUTPUT ${lib} COMMAND ${CMAKE_DLLTOOL} -d ${def} -l ${lib} DEPENDS ${def}
+                     COMMENT "Import library ${name} from ${def}")
+  add_custom_target(${name}_file DEPENDS ${lib})
+  add_library(${name} INTERFACE)
+  add_dependencies(${name} ${name}_file)
+  target_link_libraries(${name} INTERFACE ${lib})
+endfunction()
+add_import_library(host_import ${CMAKE_SOURCE_DIR}/host/ScriptHookRDR2.def)
 
 enable_language(RC)
 configure_file(${CMAKE_SOURCE_DIR}/plugin/version.rc.in ${CMAKE_BINARY_DIR}/version.rc @ONLY)
 
 add_library(CampUpkeep SHARED ${CAMP_SOURCES} ${CMAKE_BINARY_DIR}/version.rc)
-add_dependencies(CampUpkeep host_import)
 set_target_properties(CampUpkeep PROPERTIES PREFIX "" SUFFIX ".asi")
 target_include_directories(CampUpkeep PRIVATE ${CMAKE_SOURCE_DIR})
-target_link_libraries(CampUpkeep PRIVATE ${host_import_lib})
+target_link_libraries(CampUpkeep PRIVATE host_import)
 target_link_options(CampUpkeep PRIVATE
   -static                       # players have no MinGW runtime DLLs
   -Wl,--exclude-all-symbols     # the module exports nothing
