@@ -14,8 +14,11 @@ status=0
 while IFS='|' read -r line message; do
   case $line in '#'*) continue ;; esac
   printf '# a malformed line\n%s\nload\nunload\n' "$line" >bad.txt
-  out=$("$wine_run" "$runner" "Z:$plugin" "Z:$work/bad.txt" </dev/null 2>&1; echo "(exit status $?)")
-  out=$(printf '%s\n' "$out" | tr -d '\r')
+  # Into a file, not a pipe: Wine's background services, when this run starts them, inherit
+  # its output and would hold a pipe open until they end, seconds later.
+  "$wine_run" "$runner" "Z:$plugin" "Z:$work/bad.txt" </dev/null >run.log 2>&1
+  code=$?
+  out=$(tr -d '\r' <run.log; echo "(exit status $code)")
   if printf '%s\n' "$out" | grep -qx 'scenario passed'; then
     echo "PASSED, but should not: $line"
     status=1
