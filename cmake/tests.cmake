@@ -19,3 +19,12 @@ function(camp_test_folder var name)
   file(MAKE_DIRECTORY ${folder})
   set(${var} ${folder} PARENT_SCOPE)
 endfunction()
+
+# Labels every test of the current folder with LABEL; deferred to the folder's end (see the top
+# of each tests/*/CMakeLists.txt), so that it sees every test, even after an early return().
+function(camp_label_tests label)
+  get_property(tests DIRECTORY PROPERTY TESTS)
+  if(tests)
+    set_property(TEST ${tests} APPEND PROPERTY LABELS ${label})
+  endif()
+endfunction()

@@ -20,6 +20,9 @@ struct SettingsCase {
 
 void PrintTo(const SettingsCase& c, std::ostream* out) { *out << c.name; }
 
+// The settings tests, reported as such.
+class SettingsTest : public PluginTest {};
+
 class SettingsFileTest : public PluginTest, public ::testing::WithParamInterface<SettingsCase> {};
 
 TEST_P(SettingsFileTest, LoadGivesTheFee) {
@@ -76,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         SettingsCase{"EmptyFile", "", earlierFee}),
     [](const auto& test) { return std::string(test.param.name); });
 
-TEST_F(PluginTest, MissingFileKeepsTheFee) {
+TEST_F(SettingsTest, MissingFileKeepsTheFee) {
   for (const std::int32_t fee : {5000, earlierFee}) {
     dailyMaintenanceCost = fee;
     loadMaintenanceSettings();
@@ -84,7 +87,7 @@ TEST_F(PluginTest, MissingFileKeepsTheFee) {
   }
 }
 
-TEST_F(PluginTest, FolderInPlaceOfTheFileKeepsTheFee) {
+TEST_F(SettingsTest, FolderInPlaceOfTheFileKeepsTheFee) {
   std::filesystem::create_directory(gameFolder / "maintenance_config.ini");
   dailyMaintenanceCost = earlierFee;
 
@@ -93,7 +96,7 @@ TEST_F(PluginTest, FolderInPlaceOfTheFileKeepsTheFee) {
   EXPECT_EQ(dailyMaintenanceCost, earlierFee);
 }
 
-TEST_F(PluginTest, FileIsReadFromTheWorkingDirectory) {
+TEST_F(SettingsTest, FileIsReadFromTheWorkingDirectory) {
   writeSettings("DailyMaintenanceCost=750\n");
   std::filesystem::create_directory(gameFolder / "elsewhere");
   std::filesystem::current_path(gameFolder / "elsewhere");
@@ -104,7 +107,7 @@ TEST_F(PluginTest, FileIsReadFromTheWorkingDirectory) {
 }
 
 // The sample shipped in the release zip must set the default, also with its Windows line ends.
-TEST_F(PluginTest, ShippedSampleSetsTheDefaultFee) {
+TEST_F(SettingsTest, ShippedSampleSetsTheDefaultFee) {
   std::ifstream sample(CAMP_SOURCE_DIR "/packaging/maintenance_config.ini", std::ios::binary);
   ASSERT_TRUE(sample);
   std::string lf, crlf;
@@ -121,7 +124,7 @@ TEST_F(PluginTest, ShippedSampleSetsTheDefaultFee) {
 }
 
 // Once the line buffer has grown, a longer file must cost no more allocations than a short one.
-TEST_F(PluginTest, LoadDoesNotAllocatePerLine) {
+TEST_F(SettingsTest, LoadDoesNotAllocatePerLine) {
   auto allocationsFor = [this](int lines) {
     std::string contents;
     for (int i = 0; i < lines; ++i) {

@@ -15,8 +15,9 @@ if [ "$dlls" != "KERNEL32.dll ScriptHookRDR2.dll msvcrt.dll " ]; then
   status=1
 fi
 
-host=$(echo "$table" | sed -n '/DLL Name: ScriptHookRDR2.dll/,/^$/p' | awk 'NR > 2 && NF >= 3 {print $3}' | sort)
-expected=$(sed -n 's/^[A-Za-z0-9_]* *== *//p' "$def" | sort)
+host=$(echo "$table" | sed -n '/DLL Name: ScriptHookRDR2.dll/,/^$/p' | awk 'NR > 2 && NF >= 3 {print $3}' |
+  LC_ALL=C sort)
+expected=$(sh "$(dirname "$0")/bound-names.sh" "$def")
 if [ "$host" != "$expected" ]; then
   printf 'host imports:\n%s\nexpected:\n%s\n' "$host" "$expected"
   status=1

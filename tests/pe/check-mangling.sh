@@ -7,7 +7,7 @@ api=$2
 def=$3
 mangled=$("$clang" --target=x86_64-pc-windows-msvc -S -emit-llvm -o - "$api" |
   sed -n 's/^define .*@"\(?[^"]*\)".*/\1/p' | LC_ALL=C sort)
-bound=$(sed -n 's/^[A-Za-z0-9_]* *== *//p' "$def" | LC_ALL=C sort)
+bound=$(sh "$(dirname "$0")/bound-names.sh" "$def")
 if [ -z "$mangled" ] || [ "$mangled" != "$bound" ]; then
   printf 'the .def binds:\n%s\nclang mangles:\n%s\n' "$bound" "$mangled"
   exit 1

@@ -1,20 +1,31 @@
 #!/bin/sh
-# check-reproducible.sh SOURCE: two release builds of the same sources, copied to two different
-# folders, must give byte-identical CampUpkeep.asi and release zip. It works in repro/ of the
-# current folder.
+# check-reproducible.sh SOURCE [-DNAME=VALUE...]: two release builds of the same sources, copied
+# to two different folders, must give byte-identical CampUpkeep.asi and release zip. The cache
+# settings, if any, go to the second build only: a fault planted for this check. It works in
+# repro/ of the current folder.
 set -eu
-[ $# -eq 1 ] || { echo "usage: check-reproducible.sh SOURCE" >&2; exit 2; }
+[ $# -ge 1 ] || { echo "usage: check-reproducible.sh SOURCE [-DNAME=VALUE...]" >&2; exit 2; }
 src=$1
+shift
 work=$PWD/repro
 rm -rf "$work"
 first="$work/first"
 second="$work/second/elsewhere"
-for copy in "$first" "$second"; do
+# The second build differs in more than its folder: the time zone, the locale, the umask, and
+# the files' times, which is what the zip script's fixed time and time zone are for.
+build() {
+  copy=$1
+  touched=$2
+  shift 2
   mkdir -p "$copy"
   (cd "$src" && tar --exclude=./build --exclude=./dist -cf - .) | tar -xf - -C "$copy"
-  (cd "$copy" && cmake --preset windows -DCAMP_TESTS=OFF >/dev/null &&
+  [ -z "$touched" ] || find "$copy" -exec touch -d "$touched" {} +
+  (cd "$copy" && cmake --preset windows -DCAMP_TESTS=OFF "$@" >/dev/null &&
     cmake --build --preset windows -j 4 >/dev/null)
-done
+}
+build "$first" ""
+(umask 077 && TZ=Pacific/Kiritimati LC_ALL=C.UTF-8 LANG=C.UTF-8 &&
+  export TZ LC_ALL LANG && build "$second" '2001-02-03 04:05:06' "$@")
 
 status=0
 for built in $(cat "$first/build/windows/release-files.txt"); do

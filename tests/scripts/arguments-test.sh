@@ -50,7 +50,8 @@ sh tests/release/check-zip-version.sh cmake dll|2|usage
 sh tests/release/check-reproducible.sh|2|usage
 sh tests/release/zip-faults-test.sh cmake|2|usage
 sh tests/release/make-dist-arguments-test.sh packaging/make-dist.sh|2|usage
-sh tests/release/fixtures/bump-minor.sh dll|2|usage
+sh tests/release/fixtures/bump-minor.sh windres dll|2|usage
+sh tests/release/check-version.sh dll 1.0.0|2|usage
 sh tests/pe/fixtures/misspelt-def.sh clang api|2|usage
 sh tests/wine/malformed.sh wine-run runner|2|usage
 sh tests/wine/verdict.sh|2|usage

@@ -9,7 +9,7 @@ rm -rf src && mkdir -p src/tests/wine/scenarios src/tests/wine/fixtures src/test
 touch src/tests/wine/scenarios/first.txt src/tests/wine/scenarios/second.txt \
   src/tests/wine/fixtures/says_fail.txt src/tests/wine/fixtures/says_fail.cpp \
   src/tests/release/fixtures/every-zip.sh src/tests/fuzz/model_fuzz.cpp src/tests/fuzz/planted.h
-all="wine.first wine.second wine.catches.says_fail release-dist.catches.every-zip fuzz.model"
+all="wine.first wine.second wine.catches.says_fail release.dist.catches.every-zip fuzz.model"
 status=0
 # options | the trees and what they list ("tree:" starts a tree) | the tests in the report,
 # NAME=STATUS | "complete" or the line it must print
@@ -51,13 +51,13 @@ done <<'TABLE'
 |tree:native Unit.A tree:sanitize|ALL Unit.A=run|the sanitize tree lists no tests
 |tree:native tree:sanitize sanitize.Unit.A|ALL sanitize.Unit.A=run|the native tree lists no tests
 ||ALL|no test was listed at all
-|tree:native Unit.A|Unit.A=run wine.first=run wine.catches.says_fail=run release-dist.catches.every-zip=run fuzz.model=run|wine.second, for tests/wine/scenarios/second.txt, did not run and pass
-|tree:native Unit.A|Unit.A=run wine.second=run wine.catches.says_fail=run release-dist.catches.every-zip=run fuzz.model=run|wine.first, for tests/wine/scenarios/first.txt, did not run and pass
+|tree:native Unit.A|Unit.A=run wine.first=run wine.catches.says_fail=run release.dist.catches.every-zip=run fuzz.model=run|wine.second, for tests/wine/scenarios/second.txt, did not run and pass
+|tree:native Unit.A|Unit.A=run wine.second=run wine.catches.says_fail=run release.dist.catches.every-zip=run fuzz.model=run|wine.first, for tests/wine/scenarios/first.txt, did not run and pass
 |tree:native Unit.A|Unit.A=run wine.first=run wine.second=run wine.catches.says_fail=run fuzz.model=run|no passed test *.catches.every-zip, for the planted fault tests/release/fixtures/every-zip.sh
-|tree:native Unit.A|Unit.A=run wine.first=run wine.second=run release-dist.catches.every-zip=run fuzz.model=run|no passed test *.catches.says_fail, for the planted fault tests/wine/fixtures/says_fail.txt
-|tree:native Unit.A|Unit.A=run wine.first=run wine.second=run wine.catches.says_fail=run release-dist.catches.every-zip=run|fuzz.model, for tests/fuzz/model_fuzz.cpp, did not run and pass
-|tree:native Unit.A|Unit.A=run wine.first=run wine.second=fail wine.catches.says_fail=run release-dist.catches.every-zip=run fuzz.model=run|wine.second, for tests/wine/scenarios/second.txt, did not run and pass
-|tree:native Unit.A|Unit.A=run wine.first=run wine.second=run wine.catches.says_fail=run release-dist.catches.every-zip.more=run fuzz.model=run|no passed test *.catches.every-zip, for the planted fault tests/release/fixtures/every-zip.sh
+|tree:native Unit.A|Unit.A=run wine.first=run wine.second=run release.dist.catches.every-zip=run fuzz.model=run|no passed test *.catches.says_fail, for the planted fault tests/wine/fixtures/says_fail.txt
+|tree:native Unit.A|Unit.A=run wine.first=run wine.second=run wine.catches.says_fail=run release.dist.catches.every-zip=run|fuzz.model, for tests/fuzz/model_fuzz.cpp, did not run and pass
+|tree:native Unit.A|Unit.A=run wine.first=run wine.second=fail wine.catches.says_fail=run release.dist.catches.every-zip=run fuzz.model=run|wine.second, for tests/wine/scenarios/second.txt, did not run and pass
+|tree:native Unit.A|Unit.A=run wine.first=run wine.second=run wine.catches.says_fail=run release.dist.catches.every-zip.more=run fuzz.model=run|no passed test *.catches.every-zip, for the planted fault tests/release/fixtures/every-zip.sh
 --listed-only|tree:native Unit.A|Unit.A=run|complete
 --listed-only|tree:native tree:sanitize sanitize.Unit.A|sanitize.Unit.A=run|complete
 --listed-only|tree:native tree:sanitize|ALL|no test was listed at all

@@ -17,7 +17,7 @@ while IFS='|' read -r names expected; do
   fi
 done <<'TABLE'
 140:wine.prefix 141:wine.first_charge 150:docs.examples|checks of the DLL and the zip ran, and all of them passed.
-140:wine.prefix 141:wine.first_charge 3:sanitize.ChargeTest.Paid 30:release-dist|and these of them failed: sanitize.ChargeTest.Paid release-dist
+140:wine.prefix 141:wine.first_charge 3:sanitize.ChargeTest.Paid 30:release.dist|and these of them failed: sanitize.ChargeTest.Paid release.dist
 140:wine.prefix|Wine is the cause
 141:wine.first_charge 3:ChargeTest.Paid|nothing
 140:wine.prefixes|nothing

@@ -29,7 +29,7 @@ printf 'install ok installed'
 EOF_BODY
 printf 'exit 100\n' >"$bin/apt-get.body"
 printf 'exit 1\n' >"$bin/sudo.body"
-# ctest -N lists Unit.A in native, sanitize.Unit.A in sanitize and pe-imports in windows. A run
+# ctest -N lists Unit.A in native, sanitize.Unit.A in sanitize and pe.imports in windows. A run
 # ($STANDIN_CTEST): pass (all pass), fail (Unit.A fails, exit status 8), failed-but-0 (the report
 # says Unit.A failed, exit status 0), none (no tests found, exit status 0), drops-sanitize (no
 # sanitize test ran, exit status 0), writes-source (all pass, and a new file in tests/).
@@ -48,20 +48,20 @@ if [ $listing = yes ]; then
   case $dir in
     */native) echo "  Test #1: Unit.A" ;;
     */sanitize) echo "  Test #2: sanitize.Unit.A" ;;
-    */windows) echo "  Test #3: pe-imports" ;;
+    */windows) echo "  Test #3: pe.imports" ;;
   esac
   exit 0
 fi
 entry() { printf '<testcase name="%s" classname="%s" time="0" status="%s">\n</testcase>\n' "$1" "$1" "$2"; }
 mkdir -p "$dir/Testing/Temporary"
 case $STANDIN_CTEST in
-  pass | writes-source) { entry Unit.A run; entry sanitize.Unit.A run; entry pe-imports run; } >"$junit" ;;
-  fail) { entry Unit.A fail; entry sanitize.Unit.A run; entry pe-imports run; } >"$junit"
+  pass | writes-source) { entry Unit.A run; entry sanitize.Unit.A run; entry pe.imports run; } >"$junit" ;;
+  fail) { entry Unit.A fail; entry sanitize.Unit.A run; entry pe.imports run; } >"$junit"
     echo "1:Unit.A" >"$dir/Testing/Temporary/LastTestsFailed.log"
     echo "The following tests FAILED:"; exit 8 ;;
-  failed-but-0) { entry Unit.A fail; entry sanitize.Unit.A run; entry pe-imports run; } >"$junit" ;;
+  failed-but-0) { entry Unit.A fail; entry sanitize.Unit.A run; entry pe.imports run; } >"$junit" ;;
   none) echo "No tests were found!!!"; : >"$junit" ;;
-  drops-sanitize) { entry Unit.A run; entry pe-imports run; } >"$junit" ;;
+  drops-sanitize) { entry Unit.A run; entry pe.imports run; } >"$junit" ;;
 esac
 [ "$STANDIN_CTEST" = writes-source ] && echo "new input" >tests/new-seed
 exit 0
