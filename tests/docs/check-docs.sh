@@ -64,27 +64,15 @@ for doc in "$@"; do
   grep -q "^$name:" "$work/doc-notices" || { echo "$name: no example notice found"; status=1; }
 done
 
-# One fresh load per example: paid with plenty of cash, then two charges with none.
+# One fresh load per example, by the scenario table's own player: paid with plenty of cash, then
+# two charges with none.
 awk -F '\t' '{
   value = $2; gsub(/\\/, "\\\\", value)
-  cash = $3 > 0 ? 2147483647 : 1000000
-  print "say example " $1 ": DailyMaintenanceCost=" $2 " gives " $3 " cents"
-  print "settings DailyMaintenanceCost=" value "\\r\\n"
-  print "day 1\ncash " cash "\nload\nstart\nframes 1\nms 5000"
-  print "expect cash " cash - $3
-  print "cash 0\nday 2\nframes 1\nms 5000\nday 3\nframes 1\nms 5000\nunload"
+  print $1 ": DailyMaintenanceCost=" $2 " gives " $3 " cents|" $3 "|settings DailyMaintenanceCost=" value "\\r\\n"
 }' "$work/fees" >"$work/examples.txt"
-(cd "$work" && sh "$here/../wine/verdict.sh" "$wine_run" "$runner" "Z:$dll" \
-  "Z:$work/examples.txt" --timeline) >"$work/run" 2>&1 || {
-  # Name the example whose fee the DLL did not take.
-  awk '/^example / { example = $0 } /^FAIL at examples.txt/ {
-    sub(/^example /, "", example); sub(/^FAIL at examples.txt:[0-9]+: /, "")
-    print example ", but: " $0; failed = 1 } END { if (!failed) exit 1 }' "$work/run" ||
-    cat "$work/run"
+(cd "$work" && sh "$here/../wine/fee-table.sh" "$wine_run" "$runner" "$dll" "$work/examples.txt") ||
   status=1
-}
-
-notices "$work/run" | cut -f 2 | sort -u >"$work/shown"
+notices "$work/run.log" | cut -f 2 | sort -u >"$work/shown"
 while IFS="$(printf '\t')" read -r where text; do
   grep -qxF -- "$text" "$work/shown" || {
     echo "$where: the notice \"$text\" is not one that the DLL shows"

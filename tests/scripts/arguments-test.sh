@@ -55,6 +55,7 @@ sh tests/release/check-version.sh dll 1.0.0|2|usage
 sh tests/pe/fixtures/misspelt-def.sh clang api|2|usage
 sh tests/wine/malformed.sh wine-run runner|2|usage
 sh tests/wine/verdict.sh|2|usage
+sh tests/wine/fee-table.sh wine-run runner dll|2|usage
 sh tests/fuzz/run-fuzzer.sh 10 fuzzer|2|usage
 TABLE
 [ $status = 0 ] && echo "every script's --help and wrong arguments handled, calling nothing"

@@ -1,0 +1,27 @@
+#!/bin/sh
+# fee-table.sh WINE_RUN RUNNER DLL TABLE: plays every row of TABLE against the DLL under Wine, in
+# one run, each row with a fresh load. A row is NAME|CENTS|STEP|STEP...: the steps set up the
+# game folder (settings TEXT, settings-folder, no-settings, hold shared|exclusive), then the DLL
+# is loaded with plenty of cash, and its first charge must take exactly CENTS; two unpaid
+# charges follow, so that the run shows both notices. The run's log is left in run.log, in the
+# current folder; for each row that failed it prints "NAME, but: WHAT".
+set -u
+[ $# -eq 4 ] || { echo "usage: fee-table.sh WINE_RUN RUNNER DLL TABLE" >&2; exit 2; }
+here=$(cd "$(dirname "$0")" && pwd)
+awk -F '|' '/^#/ || !NF { next } {
+  cash = $2 > 0 ? 2147483647 : 1000000
+  print "say row " $1
+  print "no-settings"
+  held = 0
+  for (i = 3; i <= NF; i++) { print $i; if ($i ~ /^hold /) held = 1 }
+  print "day 1\ncash " cash "\nload\nstart\nframes 1\nms 5000"
+  print "expect cash " cash - $2
+  if (held) print "release"
+  print "cash 0\nday 2\nframes 1\nms 5000\nday 3\nframes 1\nms 5000\nunload"
+}' "$4" >fee-table.txt
+sh "$here/verdict.sh" "$1" "$2" "Z:$3" "Z:$PWD/fee-table.txt" --timeline >/dev/null && exit 0
+# Name each row whose fee the DLL did not take.
+awk '/^row / { row = substr($0, 5) } /^FAIL at fee-table.txt/ {
+  sub(/^FAIL at fee-table.txt:[0-9]+: /, ""); print row ", but: " $0; failed = 1 }
+  END { if (!failed) exit 1 }' run.log || cat run.log
+exit 1
