@@ -24,7 +24,8 @@ inline std::int32_t value(std::string_view text, std::int32_t fee) {
   if (i == text.size()) return planted("blank-gives-0") ? 0 : fee;
   const bool negative = text[i] == '-' && !planted("minus-ignored");
   if (text[i] == '-' || (text[i] == '+' && !planted("plus-refused"))) ++i;
-  if (i == text.size() || text[i] < '0' || text[i] > '9') return planted("no-digit-keeps") ? fee : 0;
+  if (i == text.size() || text[i] < '0' || text[i] > '9')
+    return planted("no-digit-keeps") ? fee : 0;
   std::int64_t magnitude = 0;
   for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
     if (magnitude <= INT64_C(1) << 40) magnitude = magnitude * 10 + (text[i] - '0');
@@ -38,7 +39,8 @@ inline std::int32_t value(std::string_view text, std::int32_t fee) {
 // The fee after reading FILE, starting from FEE: a byte-order mark is skipped, lines end at LF,
 // and each line whose text before its first "=" is exactly the key applies its value in turn.
 inline std::int32_t fee(std::string_view file, std::int32_t fee) {
-  if (file.substr(0, 3) == "\xEF\xBB\xBF" && !planted("byte-order-mark-kept")) file.remove_prefix(3);
+  if (file.substr(0, 3) == "\xEF\xBB\xBF" && !planted("byte-order-mark-kept"))
+    file.remove_prefix(3);
   bool applied = false;
   while (!file.empty()) {
     const std::size_t end = file.find('\n');

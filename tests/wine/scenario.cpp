@@ -125,9 +125,10 @@ std::string gameFolder;
 
 bool enterGameFolder() {
   for (int attempt = 0; attempt < 100; ++attempt) {
-    gameFolder = "runner-game-" + std::to_string(GetCurrentProcessId()) + "-" +
-                 std::to_string(attempt);
-    if (CreateDirectoryA(gameFolder.c_str(), nullptr)) return SetCurrentDirectoryA(gameFolder.c_str());
+    gameFolder =
+        "runner-game-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(attempt);
+    if (CreateDirectoryA(gameFolder.c_str(), nullptr))
+      return SetCurrentDirectoryA(gameFolder.c_str());
     if (GetLastError() != ERROR_ALREADY_EXISTS) break;
   }
   std::printf("FAIL: cannot make a game folder in the current folder\n");

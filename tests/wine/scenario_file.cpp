@@ -148,7 +148,8 @@ std::string parse(const std::string& line, Step& step) {
       return line.size() == length ? "" : words + " takes nothing after it";
     case Argument::count:
       value = wholeNumber(rest, 0, most);
-      if (!value) return words + " needs a whole number of 0 or more, not \"" + visible(rest) + "\"";
+      if (!value)
+        return words + " needs a whole number of 0 or more, not \"" + visible(rest) + "\"";
       break;
     case Argument::positive:
       value = wholeNumber(rest, 1, most);
