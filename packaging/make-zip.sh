@@ -2,6 +2,8 @@
 # make-zip.sh OUT.zip CampUpkeep.asi VERSION: the release zip, byte for byte the same from any
 # checkout.
 set -eu
+[ $# -eq 3 ] || { echo "usage: make-zip.sh OUT.zip CampUpkeep.asi VERSION" >&2; exit 2; }
+case $1 in *.zip) ;; *) echo "make-zip.sh: $1 is not a .zip" >&2; exit 2 ;; esac
 out=$1
 asi=$2
 version=$3

@@ -55,6 +55,9 @@ sh tests/release/check-version.sh dll 1.0.0|2|usage
 sh tests/pe/fixtures/misspelt-def.sh clang api|2|usage
 sh tests/wine/malformed.sh wine-run runner|2|usage
 sh tests/wine/verdict.sh|2|usage
+sh packaging/make-zip.sh out.txt asi 1.0.0|2|not a .zip
+sh tests/release/fixtures/deletes-dist.sh BUILD DIST|2|only for
+sh tests/release/fixtures/every-zip.sh build somewhere|2|only for
 sh tests/wine/fee-table.sh wine-run runner dll|2|usage
 sh tests/fuzz/run-fuzzer.sh 10 fuzzer|2|usage
 TABLE
