@@ -7,10 +7,9 @@ usage() {
   cat <<'TEXT'
 Usage: ./bench.sh [--benchmark_...]
 Builds and runs the benchmarks of the plug-in's per-frame, per-charge and settings costs, each
-15 times, interleaved in random order on one core, and ends with each goal: the ratio of the fastest
-repetitions of two benchmarks, the
-spread of each, and whether it is met; then the lines "idle-pass ratio R",
-"settings-load ratio R" and "charge ns N".
+15 times, interleaved in random order on one core, and ends with each goal: the ratio of the
+fastest repetitions of two benchmarks, the spread of each, and whether it is met; then the lines
+"idle-pass ratio R", "settings-load ratio R" and "charge ns N".
   --benchmark_...  passed to Google Benchmark, e.g. --benchmark_filter=charge
   --help           show this text
 TEXT

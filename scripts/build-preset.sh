@@ -2,11 +2,9 @@
 # build-preset.sh SCRIPT PRESET [-DNAME=VALUE...]: configures the tree of CMakePresets.json's
 # PRESET with these cache settings, then builds it, saying what failed for SCRIPT.
 set -eu
-if [ $# -lt 2 ] || [ "$1" = --help ]; then
-  sed -n '2,3s/^# //p' "$0"
-  [ $# -ge 2 ] && exit 0
-  exit 2
-fi
+usage() { sed -n '2,3s/^# //p' "$0"; }
+[ "${1:-}" = --help ] && { usage; exit 0; }
+[ $# -ge 2 ] || { usage >&2; exit 2; }
 script=$1
 preset=$2
 shift 2

@@ -13,11 +13,11 @@ if [ -z "$major" ] || [ -z "$minor" ]; then
   echo "check-cmake.sh: cannot read the CMake version needed (cmakeMinimumRequired) from $presets" >&2
   exit 1
 fi
-version=$(cmake --version | sed -n '1s/^cmake version \([0-9][0-9]*\.[0-9][0-9]*\).*/\1/p')
+full=$(cmake --version | sed -n '1s/^cmake version \([0-9][0-9.]*\).*/\1/p')
+version=$(printf '%s\n' "$full" | sed -n 's/^\([0-9][0-9]*\.[0-9][0-9]*\).*/\1/p')
 # Compared as numbers: 3.9 is older than 3.25.
 if [ -z "$version" ] || [ "${version%%.*}" -lt "$major" ] ||
   { [ "${version%%.*}" -eq "$major" ] && [ "${version#*.}" -lt "$minor" ]; }; then
-  full=$(cmake --version | sed -n '1s/^cmake version \([0-9][0-9.]*\).*/\1/p')
   echo "CMake $major.$minor or later is needed; this is ${full:-a cmake that gives no version}." >&2
   echo "Get a newer one from your distribution's backports, if it has them, or with" >&2
   echo "pip install cmake; then check that cmake --version shows it." >&2

@@ -2,10 +2,10 @@
 # check-complete.sh [--listed-only] SOURCE EXPECTED JUNIT: after ctest, proof that the run held
 # all it must. EXPECTED has a line "# tree NAME" for each build tree, each followed by the tests
 # that tree lists; JUNIT is ctest's --output-junit of the run. Some test must be listed, each
-# tree must list one, and each listed test must have run and passed. Unless --listed-only, so must the tests that the
-# source tree itself calls for, whatever CMake listed: wine.NAME for each
-# tests/wine/scenarios/NAME.txt, a test ending in .catches.NAME for each tests/*/fixtures/NAME.sh
-# or NAME.txt, and fuzz.NAME for each tests/fuzz/NAME_fuzz.cpp.
+# tree must list one, and each listed test must have run and passed. Unless --listed-only, so
+# must the tests that the source tree itself calls for, whatever CMake listed: wine.NAME for
+# each tests/wine/scenarios/NAME.txt, a test ending in .catches.NAME for each
+# tests/*/fixtures/NAME.sh or NAME.txt, and fuzz.NAME for each tests/fuzz/NAME_fuzz.cpp.
 set -eu
 listed_only=no
 [ "${1:-}" = --listed-only ] && listed_only=yes && shift
@@ -29,11 +29,11 @@ is_passed() { printf '%s\n' "$passed" | grep -qxF -- "$1"; }
 
 # With a filter (--listed-only) a tree may rightly list none.
 if [ $listed_only = no ]; then
-  awk '/^# tree / { if (tree != "" && !count) print tree; tree = $3; count = 0; next }
+  awk 'function empty() { if (tree != "" && !count) { print "check-complete: the " tree \
+         " tree lists no tests"; bad = 1 } }
+       /^# tree / { empty(); tree = $3; count = 0; next }
        NF { count++ }
-       END { if (tree == "") print "(none)"; else if (!count) print tree }' "$expected" |
-    while read -r tree; do echo "check-complete: the $tree tree lists no tests"; done |
-    grep . && status=1
+       END { empty(); exit bad }' "$expected" || status=1
 fi
 grep -v '^# tree ' "$expected" | grep . >/dev/null || missing "no test was listed at all"
 

@@ -17,9 +17,5 @@ mkdir found
 # address randomisation: libFuzzer takes the operands of the code's comparisons, pointers among
 # them, as material for new inputs. Where the system refuses the latter, the seeds are still
 # played first and in full; only the inputs after them vary.
-fixed="setarch $(uname -m) -R"
-$fixed true 2>/dev/null || {
-  echo "run-fuzzer.sh: addresses cannot be fixed here ($fixed failed): the inputs after the seeds vary"
-  fixed=""
-}
-exec $fixed "$fuzzer" "$@" -seed=1 -reload=0 -runs="$runs" "$PWD/found" "$seeds"
+exec sh "$(dirname "$0")/../fixed-layout.sh" "$fuzzer" "$@" -seed=1 -reload=0 -runs="$runs" \
+  "$PWD/found" "$seeds"

@@ -60,6 +60,7 @@ sh tests/release/fixtures/deletes-dist.sh BUILD DIST|2|only for
 sh tests/release/fixtures/every-zip.sh build somewhere|2|only for
 sh tests/wine/fee-table.sh wine-run runner dll|2|usage
 sh tests/fuzz/run-fuzzer.sh 10 fuzzer|2|usage
+sh tests/fixed-layout.sh|2|usage
 TABLE
 [ $status = 0 ] && echo "every script's --help and wrong arguments handled, calling nothing"
 exit $status

@@ -25,10 +25,10 @@
 // characters escaped (\t, \r, \xEF, a trailing space as \x20).
 //
 // Every line is checked before any is played: a malformed one stops the run with FILE:LINE and
-// what is wrong. A step that has not finished after a few seconds
-// fails the run at once (see watchdog.h). With --timeline the calls are not checked but each
-// charge is printed. The run ends with "scenario passed" as its last line only if every step was
-// played and no step, protocol check or fault (see faults.h) failed; anything else is a failure.
+// what is wrong. A step that has not finished after a few seconds fails the run at once (see
+// watchdog.h). With --timeline the calls are not checked but each charge is printed. The run
+// ends with "scenario passed" as its last line only if every step was played and no step,
+// protocol check or fault (see faults.h) failed; anything else is a failure.
 #include <windows.h>
 
 #include <cstdint>
