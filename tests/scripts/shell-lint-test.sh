@@ -1,0 +1,47 @@
+#!/bin/sh
+# shell-lint-test.sh SOURCE [FILE...]: ShellCheck over the given FILEs, or over every shell script
+# under SOURCE: each file whose first line starts "#!/bin/sh" or names bash, and each *.sh or
+# *.sh.in, outside build/ and .git/. A finding of any level fails it.
+set -u
+case ${1:-} in
+  --help | -h)
+    echo "usage: shell-lint-test.sh SOURCE [FILE...]"
+    exit 0
+    ;;
+  -*) echo "shell-lint-test.sh: unknown option: $1" >&2; exit 2 ;;
+esac
+if [ $# -lt 1 ] || [ ! -d "$1" ]; then
+  echo "usage: shell-lint-test.sh SOURCE [FILE...]" >&2
+  exit 2
+fi
+command -v shellcheck >/dev/null || { echo "shell-lint: shellcheck is not installed"; exit 1; }
+src=$1
+shift
+list=$(mktemp)
+trap 'rm -f "$list"' EXIT
+if [ $# -gt 0 ]; then
+  printf '%s\n' "$@" >"$list"
+else
+  # Found by name and by first line, so that a new script is checked without being listed.
+  find "$src" \( -path "$src/build" -o -path "$src/.git" \) -prune -o -type f -print |
+    while IFS= read -r file; do
+      case $file in
+        *.sh | *.sh.in) echo "$file" ;;
+        *) head -n 1 "$file" 2>/dev/null | grep -qE '^#! */(usr/)?bin/(env +)?(ba)?sh' &&
+          echo "$file" ;;
+      esac
+    done | LC_ALL=C sort >"$list"
+fi
+[ -s "$list" ] || { echo "shell-lint: no shell script found under $src"; exit 1; }
+count=$(grep -c . "$list")
+status=0
+while IFS= read -r file; do
+  # -s sh: every script here is POSIX sh; the .in files are scripts with @VAR@ for CMake.
+  shellcheck -s sh -f gcc "$file" || status=1
+done <"$list"
+if [ $status = 0 ]; then
+  echo "shell-lint: $count scripts, no findings"
+else
+  echo "shell-lint: FAILED, findings above"
+fi
+exit $status
