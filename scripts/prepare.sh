@@ -30,8 +30,12 @@ here=$(dirname "$0")
 sh "$here/check-cmake.sh"
 missing=""
 for package in "$@"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
-    missing="$missing $package"
+  # Installed is the last two words of the status, whatever is wanted of the package (install,
+  # hold, deinstall): "hold ok installed" is as installed as "install ok installed".
+  case $(dpkg-query -W -f='${Status}' "$package" 2>/dev/null) in
+    *" ok installed") ;;
+    *) missing="$missing $package" ;;
+  esac
 done
 [ -z "$missing" ] && exit 0
 
