@@ -10,6 +10,7 @@
 #include "settings/settings.h"
 
 std::int32_t unpaidTotal = 0;
+std::int32_t noticeUp = 0;
 
 namespace {
 
@@ -45,6 +46,8 @@ void chargeMaintenance() {
   const std::int32_t balance = getCashBalance();
   // Summed in 64 bits: a debt wrapped past the 32-bit limit would turn negative, count as paid
   // and hand the player money. Beyond the limit it saturates, and no 32-bit balance covers it.
+  // Below the 32-bit minimum (a negative fee on a negative debt) it clamps to the minimum:
+  // every balance covers that sum, and the most a 32-bit sum can pay out is paid.
   const std::int64_t sum = std::int64_t{unpaidTotal} + dailyMaintenanceCost;
   const auto owed = static_cast<std::int32_t>(std::clamp<std::int64_t>(
       sum, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
@@ -60,6 +63,16 @@ void chargeMaintenance() {
     setNoticeText(noticeText(false, dollars).c_str());
     showNotice();
   }
+  noticeUp = 1;
+  // A restart drops the script's stack inside this wait, so nothing that owns memory may be
+  // alive across it: the notice text is gone by now, and the restart would leak it otherwise.
   scriptWait(noticeMs);
   clearNotice();
+  noticeUp = 0;
+}
+
+void clearCutOffNotice() {
+  if (!noticeUp) return;
+  clearNotice();
+  noticeUp = 0;
 }

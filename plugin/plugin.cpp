@@ -30,11 +30,14 @@ namespace {
 }  // namespace
 
 void scriptMain() {
+  // A restart inside a charge's wait cut it off before it took its notice down.
+  clearCutOffNotice();
   loadMaintenanceSettings();
   watchDays();
 }
 
-// Runs under the loader lock, so it only tells the host about the script and nothing more.
+// Runs under the loader lock, so it only tells the host about the script, and on FreeLibrary
+// gives back the runtime's pool; nothing more.
 extern "C" BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID reserved) {
   switch (reason) {
     case DLL_PROCESS_ATTACH:

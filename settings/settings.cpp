@@ -39,6 +39,8 @@ void loadMaintenanceSettings() {
   std::vector<char> buffer(readBufferSize);
   std::ifstream file;
   file.rdbuf()->pubsetbuf(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+  // Text mode, the default: on Windows the C runtime then ends the file at a Ctrl-Z, so lines
+  // after one are not read.
   file.open(settingsFileName);
   std::string line;
   std::istringstream value;

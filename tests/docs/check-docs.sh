@@ -3,8 +3,8 @@
 # Each example fee, a line "DailyMaintenanceCost=VALUE ... N cents", must take N cents when the
 # DLL reads that line; and each example notice ("Paid $..." or "You don't have enough money...",
 # to the end of the line or a closing quote) must be one that the DLL shows. The notices are
-# those of a run with each example fee: paid once, then unpaid twice. It works in docs-check/
-# of the current folder.
+# those of a run with each example fee: charged once with plenty of cash, then twice with none
+# (paid too, if the fee is 0 or less). It works in docs-check/ of the current folder.
 set -u
 if [ $# -lt 4 ]; then
   echo "usage: check-docs.sh WINE_RUN RUNNER DLL DOC..." >&2

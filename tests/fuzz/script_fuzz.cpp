@@ -50,6 +50,7 @@ struct Model {
   std::int32_t day = 0, cash = 0;
   std::string notice;
   bool shown = false;
+  bool cutOff = false;  // a restart came inside a notice, which the new run first takes down
   std::optional<std::string> file;  // maintenance_config.ini, if there is one
   Phase phase = Phase::notStarted;
   std::int32_t chargedDay = 0;
@@ -92,6 +93,11 @@ struct Model {
       phase = Phase::idle;
       return wait(0);
     }
+    if (phase == Phase::notStarted && cutOff) {
+      calls.push_back("clearNotice()");
+      shown = false;
+      cutOff = false;
+    }
     if (phase == Phase::notStarted && file) fee = model::fee(*file, fee);
     calls.push_back("getGameDay() -> " + std::to_string(day));
     if (day != lastDay) return charge();
@@ -107,6 +113,7 @@ struct Model {
   }
 
   void restart() {
+    if (phase == Phase::inNotice) cutOff = true;
     phase = Phase::notStarted;
     wakeAt = now;
   }
@@ -253,7 +260,7 @@ void writeSettings(Input& in, Model& model) {
 HINSTANCE const module = reinterpret_cast<HINSTANCE>(std::uintptr_t{0x7FF6'1234'0000});
 
 // The values static initialisation gave the module, taken before any input changed them.
-std::int32_t freshFee, freshDebt, freshLastDay;
+std::int32_t freshFee, freshDebt, freshLastDay, freshNoticeUp;
 
 }  // namespace
 
@@ -273,6 +280,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   freshFee = dailyMaintenanceCost;
   freshDebt = unpaidTotal;
   freshLastDay = lastSeenDay;
+  freshNoticeUp = noticeUp;
   enterGameFolder("script");
   return 0;
 }
@@ -287,6 +295,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   dailyMaintenanceCost = freshFee;
   unpaidTotal = freshDebt;
   lastSeenDay = freshLastDay;
+  noticeUp = freshNoticeUp;
   testhost::reset();
   model.day = sim::game.day = in.int32();
   model.cash = sim::game.cash = pickAmount(in, model.fee);

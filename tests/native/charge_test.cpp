@@ -102,7 +102,15 @@ INSTANTIATE_TEST_SUITE_P(
         ChargeCase{"NearLimitDebtSaturatesUnpaid", 5000, maxCents - 100, maxCents, false, 0,
                    "21474836", maxCents},
         ChargeCase{"NegativeSumSaturatesAtMinimum", minCents, -1, -100, true, minCents, "-21474836",
-                   0}),
+                   0},
+        // At its cap the debt plus any fee above 0 is more than any cash: only a fee of 0 or
+        // less makes it payable.
+        ChargeCase{"CappedDebtAndAPositiveFeeCannotBePaid", 1, maxCents, maxCents, false, 0,
+                   "21474836", maxCents},
+        ChargeCase{"CappedDebtPaidWithAZeroFee", 0, maxCents, maxCents, true, maxCents, "21474836",
+                   0},
+        ChargeCase{"CappedDebtPaidWithANegativeFee", -100, maxCents, maxCents - 100, true,
+                   maxCents - 100, "21474835", 0}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ChargeTest, FourDaySequenceCarriesThenPaysTheDebt) {

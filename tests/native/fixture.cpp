@@ -21,6 +21,7 @@ namespace {
 const std::int32_t freshFee = dailyMaintenanceCost;
 const std::int32_t freshDebt = unpaidTotal;
 const std::int32_t freshLastDay = lastSeenDay;
+const std::int32_t freshNoticeUp = noticeUp;
 
 }  // namespace
 
@@ -28,6 +29,7 @@ void PluginTest::SetUp() {
   dailyMaintenanceCost = freshFee;
   unpaidTotal = freshDebt;
   lastSeenDay = freshLastDay;
+  noticeUp = freshNoticeUp;
   testhost::reset();
 
   std::string folder = CAMP_TEST_WORK_DIR "/game-XXXXXX";

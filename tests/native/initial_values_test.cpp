@@ -14,6 +14,7 @@ TEST(FreshModule, StartsWithTheDefaultFeeNoDebtAndNoDayAndChargesAtOnce) {
   EXPECT_EQ(dailyMaintenanceCost, 5000);
   EXPECT_EQ(unpaidTotal, 0);
   EXPECT_EQ(lastSeenDay, -1);
+  EXPECT_EQ(noticeUp, 0) << "a first start would take down a notice that was never shown";
 
   // Day 0 and exactly the default fee in cash: a last day of 0, a debt or another fee would
   // each change what happens. The working folder has no settings file.

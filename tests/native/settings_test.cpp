@@ -50,6 +50,14 @@ INSTANTIATE_TEST_SUITE_P(
         SettingsCase{"SignWithoutDigits", "DailyMaintenanceCost=-\n", 0},
         SettingsCase{"EmptyValue", "DailyMaintenanceCost=\n", earlierFee},
         SettingsCase{"BlankValue", "DailyMaintenanceCost=  \t \n", earlierFee},
+        // The white space that extraction skips before a number; LF ends the line instead.
+        SettingsCase{"EachWhiteSpaceBeforeValue", "DailyMaintenanceCost= \t\v\f\r750\n", 750},
+        SettingsCase{"OnlyEachWhiteSpace", "DailyMaintenanceCost= \t\v\f\r\n", earlierFee},
+        // Lines split at LF only: a CR-only file is one line, read up to the end of its number.
+        SettingsCase{"CrOnlyFirstLineIsRead",
+                     "DailyMaintenanceCost=750\rDailyMaintenanceCost=900\r", 750},
+        SettingsCase{"CrOnlyLaterLinesAreNot", "[Maintenance]\rDailyMaintenanceCost=750\r",
+                     earlierFee},
         SettingsCase{"KeyWithoutEquals", "DailyMaintenanceCost\n", earlierFee},
         SettingsCase{"LastLineWins", "DailyMaintenanceCost=100\nDailyMaintenanceCost=200\n", 200},
         SettingsCase{"GoodValueAfterOneThatFailed",

@@ -121,7 +121,8 @@ TEST_F(WatcherTest, ChangeDuringTheNoticeIsChargedAfterIt) {
 }
 
 // The day is stored only once the charge returns, so a run abandoned inside the notice leaves
-// the old day behind, and the new run charges the same day again.
+// the old day behind, and the new run charges the same day again, once it has taken down the
+// notice that the abandoned charge never cleared.
 TEST_F(WatcherTest, RestartDuringTheNoticeChargesThatDayAgain) {
   sim::game.day = 3;
   sim::game.cash = 0;
@@ -136,13 +137,82 @@ TEST_F(WatcherTest, RestartDuringTheNoticeChargesThatDayAgain) {
   EXPECT_THAT(
       sim::takeCalls(),
       ElementsAre(
-          "getGameDay() -> 3", "getCashBalance() -> 0",
+          "clearNotice()", "getGameDay() -> 3", "getCashBalance() -> 0",
           R"(setNoticeText("You don't have enough money to pay for camp maintenance. Unpaid total: $100"))",
           "showNotice()", "scriptWait(5000)"));
   testhost::runMs(6000);
   EXPECT_EQ(lastSeenDay, 3);
   EXPECT_EQ(chargesIn(sim::takeCalls()), 0);
 }
+
+// A restart inside a notice, with the day then read, and what the new run's first pass does.
+// A charge always follows the take-down, except where the day is the one charged before the cut
+// off charge: -1 before the very first one.
+struct CutOffCase {
+  const char* name;
+  bool firstCharge;       // cut off inside the very first charge (day 3), else day 4's after 3
+  int restarts;           // starts of the script before it runs again
+  std::int32_t dayAfter;  // the day when it runs again
+  bool charges;
+};
+
+void PrintTo(const CutOffCase& c, std::ostream* out) { *out << c.name; }
+
+class RestartCutOffTest : public WatcherTest, public ::testing::WithParamInterface<CutOffCase> {};
+
+TEST_P(RestartCutOffTest, TakesTheNoticeDownThenWatchesAsBefore) {
+  const CutOffCase& c = GetParam();
+  writeSettings("DailyMaintenanceCost=750\n");
+  if (c.firstCharge) {
+    sim::game.day = 3;
+    sim::game.cash = 1'000'000;
+    loadAndStart();
+  } else {
+    settleOnDay(3);
+    sim::game.day = 4;
+  }
+  testhost::runFrames(1);  // inside the charge's five-second wait
+  ASSERT_TRUE(sim::game.noticeShown);
+  sim::takeCalls();
+  writeSettings("DailyMaintenanceCost=1000\n");
+
+  for (int i = 0; i < c.restarts; ++i) testhost::startScript();
+  sim::game.day = c.dayAfter;
+  const std::int32_t cash = sim::game.cash;
+  testhost::runFrames(1);
+
+  const std::string day = "getGameDay() -> " + std::to_string(c.dayAfter);
+  if (c.charges) {
+    EXPECT_THAT(
+        sim::takeCalls(),
+        ElementsAre("clearNotice()", day, "getCashBalance() -> " + std::to_string(cash),
+                    "takeCash(1000)",
+                    R"(setNoticeText("Paid $10 for camp maintenance, including unpaid debts."))",
+                    "showNotice()", "scriptWait(5000)"));
+    EXPECT_TRUE(sim::game.noticeShown);
+    testhost::runMs(5000);
+    EXPECT_THAT(sim::takeCalls(), ElementsAre("clearNotice()", "scriptWait(0)"));
+  } else {
+    EXPECT_THAT(sim::takeCalls(), ElementsAre("clearNotice()", day, "scriptWait(0)"));
+  }
+  EXPECT_FALSE(sim::game.noticeShown);
+  EXPECT_EQ(dailyMaintenanceCost, 1000) << "the file is read again";
+
+  // Only that one take-down: later restarts and passes make the calls they always made.
+  testhost::startScript();
+  testhost::runFrames(2);
+  EXPECT_THAT(sim::takeCalls(), ElementsAre(day, "scriptWait(0)", day, "scriptWait(0)"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RestartCutOffTest,
+    ::testing::Values(CutOffCase{"FirstChargeSameDay", true, 1, 3, true},
+                      CutOffCase{"FirstChargeDayMinusOne", true, 1, -1, false},
+                      CutOffCase{"SameDayAgain", false, 1, 4, true},
+                      CutOffCase{"NewDay", false, 1, 5, true},
+                      CutOffCase{"BackAtTheDayChargedBefore", false, 1, 3, false},
+                      CutOffCase{"StartedTwiceBeforeItRuns", false, 2, 3, false}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(WatcherTest, RestartRereadsSettingsAndKeepsDebtDayAndEarlierFee) {
   writeSettings("DailyMaintenanceCost=750\n");

@@ -19,11 +19,16 @@ while IFS='|' read -r expected arguments setup; do
     none) ;;
   esac
   before=$(find . | LC_ALL=C sort; find . -type f -exec sha256sum {} + | LC_ALL=C sort)
+  # The words of the case, each BUILD replaced by the build's path whole, spaces and all.
   set -f
-  # shellcheck disable=SC2086
-  out=$(sh "$make_dist" $(echo $arguments | sed "s|BUILD|$build|g") 2>&1)
-  code=$?
+  set --
+  for word in $arguments; do
+    [ "$word" = BUILD ] && word=$build
+    set -- "$@" "$word"
+  done
   set +f
+  out=$(sh "$make_dist" "$@" 2>&1)
+  code=$?
   after=$(find . | LC_ALL=C sort; find . -type f -exec sha256sum {} + | LC_ALL=C sort)
   if [ "$code" != "$expected" ]; then
     printf 'make-dist.sh %s (%s): exit status %s, expected %s; it said:\n%s\n' "$arguments" \
