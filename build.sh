@@ -1,13 +1,16 @@
 #!/bin/sh
 # ./build.sh: the release build. See usage below.
 set -eu
+given="./build.sh $*"  # for a run that waits for this one
 cd "$(dirname "$0")"
 
 usage() {
   cat <<'TEXT'
 Usage: ./build.sh [--no-demo]
 Builds dist/CampUpkeep.asi in release mode, the release zip and SHA256SUMS, then shows the
-built plug-in charging a simulated week in a stand-in script hook under Wine.
+built plug-in charging a simulated week in a stand-in script hook under Wine. One run at a time
+uses the checkout's build folder: another run (./build.sh, ./test.sh, ./bench.sh) waits for it,
+saying which.
   --no-demo  skip the demo, and so Wine
   --help     show this text
 TEXT
@@ -29,7 +32,12 @@ done
 
 packages="cmake make g++-mingw-w64-x86-64 zip git"
 [ $demo = yes ] && packages="$packages wine wine64"
+# shellcheck disable=SC2086 # $packages is a list of package names, one word each
 scripts/prepare.sh --again ./build.sh --or "wine wine64" "./build.sh --no-demo" $packages || exit 1
+# Sourced, to hold the lock in this shell; shellcheck -x follows it.
+# shellcheck source=scripts/build-lock.sh disable=SC1091
+. scripts/build-lock.sh
+lock_build build.sh "$given"
 
 # The same tree and options as ./test.sh, so that a release build never leaves its tests stale:
 # the stand-in host and runner of the demo are built with the tests.

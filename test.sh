@@ -2,6 +2,7 @@
 # ./test.sh: builds everything and runs every test through ctest. See usage below.
 set -eu
 caller=$PWD  # relative scenario paths are the caller's
+given="./test.sh $*"  # for a run that waits for this one
 cd "$(dirname "$0")"
 root=$PWD
 
@@ -13,16 +14,20 @@ Builds everything and runs every test through ctest: the native unit tests, the 
 AddressSanitizer and UndefinedBehaviorSanitizer with the fuzzers, the checks of the built DLL
 and release zip, and the end-to-end tests of the real DLL under Wine. It fails if any test
 fails, if a test that the source tree calls for did not run, or if the run changed the
-repository.
+repository. With the environment variable CI set (to anything), compiler warnings are errors.
+One run at a time uses the checkout's build folder: another run waits for it, saying which.
   --quick     for editing: skip the reproducible-build check
   -R PATTERN  rebuild, then run only the tests whose names match PATTERN (a regular
-              expression), e.g. -R 'wine\.restart' or -R '^sanitize\.'
+              expression), e.g. -R 'wine\.restart' or -R '^sanitize\.'; it fails if none does
   --scenario FILE...
-              rebuild the Windows tree, then play each scenario FILE (any path) against the
-              release CampUpkeep.asi under Wine, each in a folder of its own, printing every
-              step, the host calls it made and the verdict; --timeline prints each charge
-              instead of the calls, and checks none (./test.sh --scenario tests/wine/demo.txt
-              --timeline is the demo week)
+              goes alone (with --timeline only): rebuild the Windows tree, then play each
+              scenario FILE (any path, but Wine opens no name that holds * ? " < > | \ or a
+              control character) against the release CampUpkeep.asi under Wine, each in a
+              folder of its own, printing every step, the host calls it made and the verdict
+  --timeline  with --scenario: print one line a charge instead of the steps and calls, and
+              skip the "> " call lines; the expect lines and the host's own checks (faults,
+              protocol breaches, heap marks) still apply (./test.sh --scenario
+              tests/wine/demo.txt --timeline is the demo week)
   --help      show this text
 TEXT
 }
@@ -32,62 +37,97 @@ fail() {
   exit 1
 }
 
+wrong() {
+  echo "test.sh: $*" >&2
+  usage >&2
+  exit 2
+}
+
+# Each argument is taken off the front; the scenario files are put back at the end, so that
+# afterwards "$@" holds just them, whatever characters their paths hold.
 label_filter=""
 pattern=""
-scenarios=""
+scenario=""
 timeline=""
-while [ $# -gt 0 ]; do
-  case $1 in
-    --scenario)
-      shift
-      while [ $# -gt 0 ] && [ "${1#--}" = "$1" ]; do
-        case $1 in /*) file=$1 ;; *) file=$caller/$1 ;; esac
-        [ -f "$file" ] || { echo "test.sh: no such scenario file: $1" >&2; exit 2; }
-        case $file in *' '*) echo "test.sh: a scenario path with a space: $1" >&2; exit 2 ;; esac
-        scenarios="$scenarios $(cd "$(dirname "$file")" && pwd)/$(basename "$file")"
-        shift
-      done
-      [ -n "$scenarios" ] || { echo "test.sh: --scenario needs a file" >&2; usage >&2; exit 2; }
-      continue
-      ;;
+left=$#
+while [ $left -gt 0 ]; do
+  arg=$1
+  shift
+  left=$((left - 1))
+  case $arg in
+    --scenario) scenario=yes ;;
     --timeline) timeline=--timeline ;;
     --quick) label_filter="-LE slow" ;;
     -R)
-      [ $# -ge 2 ] && [ -n "$2" ] || { echo "test.sh: -R needs a pattern" >&2; usage >&2; exit 2; }
-      pattern=$2
+      { [ $left -gt 0 ] && [ -n "$1" ]; } || wrong "-R needs a pattern"
+      pattern=$1
       shift
+      left=$((left - 1))
       ;;
     --help | -h) usage; exit 0 ;;
-    *) echo "test.sh: unknown argument: $1" >&2; usage >&2; exit 2 ;;
+    -*) wrong "unknown argument: $arg" ;;
+    *)
+      [ -n "$scenario" ] || wrong "unknown argument: $arg (a scenario file goes after --scenario)"
+      set -- "$@" "$arg"
+      ;;
   esac
-  shift
 done
 
-if [ -n "$timeline" ] && [ -z "$scenarios" ]; then
-  echo "test.sh: --timeline goes with --scenario" >&2
-  exit 2
+if [ -n "$scenario" ]; then
+  [ -z "$pattern$label_filter" ] ||
+    wrong "--scenario goes alone: it takes scenario files and --timeline, not -R or --quick"
+  [ $# -gt 0 ] || wrong "--scenario needs a file"
+  left=$#
+  while [ $left -gt 0 ]; do
+    case $1 in /*) file=$1 ;; *) file=$caller/$1 ;; esac
+    [ -f "$file" ] || { echo "test.sh: no such scenario file: $1" >&2; exit 2; }
+    # Windows names cannot hold these; Wine then cannot open the file at all.
+    case $file in
+      *[\*\?\"\<\>\|\\]* | *[[:cntrl:]]*)
+        echo "test.sh: Wine cannot open a file whose path holds * ? \" < > | \\ or a control" \
+          "character: $1; copy it to a plainer name" >&2
+        exit 2
+        ;;
+    esac
+    set -- "$@" "$(CDPATH='' cd -- "$(dirname -- "$file")" && pwd)/$(basename -- "$file")"
+    shift
+    left=$((left - 1))
+  done
+elif [ -n "$timeline" ]; then
+  wrong "--timeline goes with --scenario"
 fi
-if [ -n "$scenarios" ]; then
-  [ -z "$pattern$label_filter" ] || { echo "test.sh: --scenario goes alone" >&2; exit 2; }
+
+# Sourced, to hold the lock in this shell; shellcheck -x follows it.
+# shellcheck source=scripts/build-lock.sh disable=SC1091
+. scripts/build-lock.sh
+if [ -n "$scenario" ]; then
   scripts/prepare.sh --again ./test.sh cmake make g++-mingw-w64-x86-64 wine wine64 zip git ||
     exit 1
+  lock_build test.sh "$given"
   scripts/build-preset.sh ./test.sh windows -DCAMP_TESTS=ON || exit 1
   ctest --test-dir build/windows --no-tests=error -R '^wine\.prefix$' >/dev/null ||
     fail "Wine could not create its prefix: try build/windows/wine-run.sh --init"
+  # A folder for each file, by its place on the command line: two files of one name never share
+  # one. Those of the last scenario run go first (this run holds the lock).
+  folders=build/windows/test-folders/scenario
+  rm -rf "$folders"
   status=0
-  for scenario in $scenarios; do
-    folder=build/windows/test-folders/scenario/$(basename "$scenario" .txt)
-    mkdir -p "$folder"
-    echo "== $scenario"
-    (cd "$folder" && sh "$root/tests/wine/verdict.sh" "$root/build/windows/wine-run.sh" \
+  number=0
+  for file; do
+    number=$((number + 1))
+    mkdir -p "$folders/$number"
+    echo "== $file"
+    # shellcheck disable=SC2086 # $timeline is empty or one word
+    (cd "$folders/$number" && sh "$root/tests/wine/verdict.sh" "$root/build/windows/wine-run.sh" \
       "$root/build/windows/bin/runner.exe" "Z:$root/build/windows/bin/CampUpkeep.asi" \
-      "Z:$scenario" $timeline) || status=1
+      "Z:$file" $timeline) || status=1
   done
   exit $status
 fi
 
 scripts/prepare.sh --again ./test.sh cmake make g++ libgtest-dev libgmock-dev clang \
   libclang-rt-dev g++-mingw-w64-x86-64 wine wine64 zip git || exit 1
+lock_build test.sh "$given"
 
 before=$(scripts/tree-state.sh .)
 status_before=$(git status --porcelain -uall 2>/dev/null || true)
@@ -115,6 +155,10 @@ for tree in $trees; do
   ctest --test-dir "build/$tree" -N $label_filter ${pattern:+-R "$pattern"} |
     sed -n 's/^ *Test *#[0-9]*: //p'
 done >"$expected"
+if [ -n "$pattern" ] && ! grep -qv '^# tree ' "$expected"; then
+  fail "no test matches -R '$pattern'${label_filter:+ among those that --quick runs}; ctest" \
+    "--test-dir build -N lists every test's name"
+fi
 
 # shellcheck disable=SC2086
 ctest --test-dir build -j "$(nproc)" --output-on-failure --no-tests=error \

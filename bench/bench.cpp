@@ -1,5 +1,6 @@
 // The plug-in's costs, each beside the least the same work can cost, measured in the same run.
-// Ends with one line per figure: "idle-pass ratio R", "settings-load ratio R", "charge ns N".
+// Ends with one line per figure measured: "idle-pass ratio R", "settings-load ratio R",
+// "charge ns N". A filter that matches no benchmark is an error.
 #include <benchmark/benchmark.h>
 #include <sched.h>
 #include <stdlib.h>
@@ -142,10 +143,12 @@ int main(int argc, char** argv) {
   // One core for the whole run. On a busy machine the scheduler moves a benchmark between
   // cores, some of them sharing a busy sibling or a cold cache; each move shifts a whole
   // repetition, and so the median, from run to run.
-  cpu_set_t one;
-  CPU_ZERO(&one);
-  CPU_SET(sched_getcpu(), &one);
-  sched_setaffinity(0, sizeof one, &one);
+  if (const int cpu = sched_getcpu(); cpu >= 0) {
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(static_cast<std::size_t>(cpu), &one);
+    sched_setaffinity(0, sizeof one, &one);
+  }
   makeBigFile();
   benchmark::RegisterBenchmark("idle-pass", idlePass);
   benchmark::RegisterBenchmark("three-bare-calls", threeBareCalls);
@@ -167,8 +170,15 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 2;
 
   Keeper keeper;
-  benchmark::RunSpecifiedBenchmarks(&keeper);
+  const std::size_t matched = benchmark::RunSpecifiedBenchmarks(&keeper);
   std::filesystem::remove_all(bigFile.parent_path());
+  if (matched == 0) {
+    std::fprintf(stderr,
+                 "bench: no benchmark matches --benchmark_filter, so nothing was measured; "
+                 "--benchmark_list_tests lists them\n");
+    return 1;
+  }
+  if (keeper.nanoseconds.empty()) return 0;  // --benchmark_list_tests: listed, nothing measured
 
   // Each goal is judged on the fastest repetition of each benchmark: another program can only
   // add time to a repetition, never take it away, so the fastest is the one that holds on a
@@ -215,9 +225,10 @@ int main(int argc, char** argv) {
         "again when the machine is quiet. If the ratio stays above the goal while each spread\n"
         "above is narrow, it is a regression: compare with the last commit (git stash).\n");
   }
+  // Only the figures this run measured (a filter may leave some out), none as a made-up 0.
   const std::vector<double> charges = measured("charge");
-  std::printf("idle-pass ratio %.2f\n", idleRatio);
-  std::printf("settings-load ratio %.2f\n", loadRatio);
-  std::printf("charge ns %.0f\n", charges.empty() ? 0.0 : median(charges));
+  if (idleRatio > 0) std::printf("idle-pass ratio %.2f\n", idleRatio);
+  if (loadRatio > 0) std::printf("settings-load ratio %.2f\n", loadRatio);
+  if (!charges.empty()) std::printf("charge ns %.0f\n", median(charges));
   return 0;
 }

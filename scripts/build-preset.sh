@@ -3,7 +3,10 @@
 # PRESET with these cache settings, then builds it, saying what failed for SCRIPT.
 set -eu
 usage() { sed -n '2,3s/^# //p' "$0"; }
-[ "${1:-}" = --help ] && { usage; exit 0; }
+case ${1:-} in
+  --help | -h) usage; exit 0 ;;
+  -*) echo "build-preset.sh: unknown option: $1" >&2; usage >&2; exit 2 ;;
+esac
 [ $# -ge 2 ] || { usage >&2; exit 2; }
 script=$1
 preset=$2

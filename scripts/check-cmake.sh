@@ -3,6 +3,12 @@
 # cmakeMinimumRequired of PRESETS (CMakePresets.json) needs. Without a cmake it says nothing:
 # prepare.sh installs one, then calls this again.
 set -eu
+usage() { sed -n '2,4s/^# //p' "$0"; }
+case ${1:-} in
+  --help | -h) usage; exit 0 ;;
+  -*) echo "check-cmake.sh: unknown option: $1" >&2; usage >&2; exit 2 ;;
+esac
+[ $# -le 1 ] || { usage >&2; exit 2; }
 presets=${1:-$(dirname "$0")/../CMakePresets.json}
 command -v cmake >/dev/null 2>&1 || exit 0
 # The object on one line, whatever the layout; its keys in any order.

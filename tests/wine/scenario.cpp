@@ -26,7 +26,8 @@
 //
 // Every line is checked before any is played: a malformed one stops the run with FILE:LINE and
 // what is wrong. A step that has not finished after a few seconds fails the run at once (see
-// watchdog.h). With --timeline the calls are not checked but each charge is printed. The run
+// watchdog.h). With --timeline the calls are not checked ("> " lines are skipped) but each
+// charge is printed; the expectations and the checks of faults and the heap still hold. The run
 // ends with "scenario passed" as its last line only if every step was played and no step,
 // protocol check or fault (see faults.h) failed; anything else is a failure.
 #include <windows.h>
@@ -194,6 +195,7 @@ void loadPlugin(const char* path) {
 void playStep(const Step& step, const char* pluginPath) {
   switch (step.verb) {
     case Verb::call:
+      if (timeline) return;  // the calls are not printed, so not checked either
       return expectCall(step.text);
     case Verb::expectCash:
       if (sim::game.cash != step.number)

@@ -2,12 +2,22 @@
 # verdict.sh COMMAND...: runs COMMAND (a scenario run) and passes only if it exits 0, prints none
 # of the runner's failure lines (those that start "FAIL at " or "FAIL: "), and its last line is
 # the runner's "scenario passed"; text that a scenario prints ("FAILSAFE") is no failure line.
+# What COMMAND printed is kept in run.log in the current folder (the run's own, in the build
+# tree), then printed with the verdict.
 # An exit status alone proves nothing here: Wine exits 0 after some aborts, and the loader
 # swallows faults inside DllMain.
 # tests/expect-fail.sh runs this same verdict on the harness's planted faults.
 set -u
-[ $# -ge 1 ] || { echo "usage: verdict.sh COMMAND..." >&2; exit 2; }
-log=run.log  # in the run's own game folder, in the build tree
+usage() {
+  echo "Usage: sh verdict.sh COMMAND..."
+  sed -n '2,6s/^# //p' "$0"
+}
+case ${1:-} in
+  --help | -h) usage; exit 0 ;;
+  -*) echo "verdict.sh: unknown option: $1" >&2; usage >&2; exit 2 ;;
+  "") usage >&2; exit 2 ;;
+esac
+log=run.log
 "$@" >"$log" 2>&1
 status=$?
 tr -d '\r' <"$log" >"$log.clean" && mv "$log.clean" "$log"

@@ -1,0 +1,18 @@
+# shellcheck shell=sh
+# build-lock.sh: sourced by ./build.sh, ./test.sh and ./bench.sh, in the checkout's root, once
+# their arguments are checked and the packages are there. "lock_build NAME COMMAND" takes
+# the lock on the checkout's build folder (build/run.lock, with flock), so that one run at a time
+# builds and tests there. The holder writes its COMMAND and pid into the lock file; a second run
+# says which run it waits for, waits until that one ends, then goes on. The lock is held on file
+# descriptor 9 until the script ends (and by any child still running then).
+lock_build() {
+  mkdir -p build
+  exec 9>>build/run.lock
+  if ! flock -n 9; then
+    holder=$(cat build/run.lock)
+    echo "$1: waiting for ${holder:-another run}, which is using $PWD/build; going on when it ends" >&2
+    flock 9
+    echo "$1: that run has ended; going on" >&2
+  fi
+  echo "$2 (pid $$)" >build/run.lock
+}
