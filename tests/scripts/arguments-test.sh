@@ -24,12 +24,23 @@ while IFS='|' read -r command expected word; do
   fi
 done <<'TABLE'
 ./test.sh --help|0|usage
-./test.sh --quik|2|unknown argument
+./test.sh --quik|2|unknown argument: --quik
 ./test.sh -R|2|-R needs a pattern
+./test.sh stray.txt|2|unknown argument: stray.txt
+./test.sh --scenario|2|--scenario needs a file
+./test.sh --scenario no-such.txt|2|no such scenario file: no-such.txt
+./test.sh --scenario tests/wine/demo.txt -R x|2|--scenario goes alone
+./test.sh -R x --scenario tests/wine/demo.txt|2|--scenario goes alone
+./test.sh --quick --scenario tests/wine/demo.txt|2|--scenario goes alone
+./test.sh --timeline|2|--timeline goes with --scenario
+./test.sh --help|0|environment variable CI
 ./build.sh --help|0|usage
-./build.sh --demo|2|unknown argument
+./build.sh --demo|2|unknown argument: --demo
 ./bench.sh --help|0|usage
-./bench.sh --fast|2|unknown argument
+./bench.sh --fast|2|unknown argument: --fast
+./bench.sh --benchmark_filtr=charge|2|unknown benchmark flag: --benchmark_filtr=charge
+./bench.sh --benchmark_repetitions|2|--benchmark_repetitions needs a value
+./bench.sh --benchmark_filter=charge --x|2|unknown argument: --x
 sh scripts/prepare.sh --help|0|prepare.sh
 sh scripts/prepare.sh --again|2|prepare.sh
 sh scripts/prepare.sh --again ./x.sh --or|2|prepare.sh
@@ -38,6 +49,10 @@ sh scripts/prepare.sh --frobnicate zip|2|unknown argument
 sh scripts/build-preset.sh --help x|0|build-preset.sh
 sh scripts/build-preset.sh ./x.sh|2|build-preset.sh
 sh scripts/build-preset.sh ./x.sh native --fresh|2|not a cache setting
+sh scripts/build-preset.sh --fresh native|2|unknown option: --fresh
+sh scripts/check-cmake.sh --help|0|cmakeMinimumRequired of PRESETS
+sh scripts/check-cmake.sh --frobnicate|2|unknown option: --frobnicate
+sh scripts/check-cmake.sh a.json b.json|2|cmakeMinimumRequired of PRESETS
 sh scripts/check-complete.sh|2|usage
 sh scripts/tree-state.sh|2|usage
 sh packaging/make-dist.sh --help|0|make-dist.sh BUILD DIST
@@ -55,6 +70,8 @@ sh tests/release/check-version.sh dll 1.0.0|2|usage
 sh tests/pe/fixtures/misspelt-def.sh clang api|2|usage
 sh tests/wine/malformed.sh wine-run runner|2|usage
 sh tests/wine/verdict.sh|2|usage
+sh tests/wine/verdict.sh --help|0|usage
+sh tests/wine/verdict.sh --frobnicate|2|unknown option: --frobnicate
 sh packaging/make-zip.sh out.txt asi 1.0.0|2|not a .zip
 sh tests/release/fixtures/deletes-dist.sh BUILD DIST|2|only for
 sh tests/release/fixtures/every-zip.sh build somewhere|2|only for

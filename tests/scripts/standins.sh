@@ -1,8 +1,8 @@
 #!/bin/sh
 # standins.sh BIN: writes stand-in cmake, ctest, dpkg-query, apt-get and sudo into BIN, for the
 # scripts' own tests. Each appends its arguments to BIN/calls.log. cmake passes every configure
-# and build (but a build, where $STANDIN_CTEST is build-fails) and lists three test presets; ctest lists a test for each tree and, for a run, does
-# what $STANDIN_CTEST says (see below); dpkg-query reports every package installed unless
+# and build (but a build, where $STANDIN_CTEST is build-fails) and lists three test presets;
+# ctest lists a test for each tree and, for a run, does what $STANDIN_CTEST says (see below); dpkg-query reports every package installed unless
 # $STANDIN_MISSING is set; apt-get and sudo fail. None of them builds or installs anything.
 set -eu
 bin=$1
@@ -29,17 +29,20 @@ printf 'install ok installed'
 EOF_BODY
 printf 'exit 100\n' >"$bin/apt-get.body"
 printf 'exit 1\n' >"$bin/sudo.body"
-# ctest -N lists Unit.A in native, sanitize.Unit.A in sanitize and pe.imports in windows. A run
-# ($STANDIN_CTEST): pass (all pass), fail (Unit.A fails, exit status 8), failed-but-0 (the report
-# says Unit.A failed, exit status 0), none (no tests found, exit status 0), drops-sanitize (no
-# sanitize test ran, exit status 0), writes-source (all pass, and a new file in tests/).
+# ctest -N lists Unit.A in native, sanitize.Unit.A in sanitize and pe.imports in windows, those
+# that match -R if it is given. A run without --output-junit (./test.sh --scenario's of the Wine
+# prefix) passes. A run ($STANDIN_CTEST): pass (all pass), fail (Unit.A fails, exit status 8),
+# failed-but-0 (the report says Unit.A failed, exit status 0), none (no tests found, exit status
+# 0), drops-sanitize (no sanitize test ran, exit status 0), writes-source (all pass, and a new
+# file in tests/).
 cat >"$bin/ctest.body" <<'EOF_BODY'
-dir="" junit=""
+dir="" junit="" regex=""
 listing=no
 while [ $# -gt 0 ]; do
   case $1 in
     --test-dir) dir=$2; shift ;;
     --output-junit) junit=$2; shift ;;
+    -R) regex=$2; shift ;;
     -N) listing=yes ;;
   esac
   shift
@@ -49,9 +52,10 @@ if [ $listing = yes ]; then
     */native) echo "  Test #1: Unit.A" ;;
     */sanitize) echo "  Test #2: sanitize.Unit.A" ;;
     */windows) echo "  Test #3: pe.imports" ;;
-  esac
+  esac | grep -E -- "${regex:-.}"
   exit 0
 fi
+[ -n "$junit" ] || exit 0
 entry() { printf '<testcase name="%s" classname="%s" time="0" status="%s">\n</testcase>\n' "$1" "$1" "$2"; }
 mkdir -p "$dir/Testing/Temporary"
 case $STANDIN_CTEST in

@@ -1,8 +1,8 @@
 #!/bin/sh
 # verdict-test.sh: tests/wine/verdict.sh on a table of stand-in runs, each a shell command in
 # place of a scenario run: every exit status that is not 0 fails it, as does a runner's failure
-# line or a last line that is not the pass line; text that merely holds "FAIL" does not. It works
-# in the current folder.
+# line or a last line that is not the pass line; text that merely holds "FAIL" does not. Its
+# --help and a wrong option run nothing and make nothing. It works in the current folder.
 set -u
 verdict=$(cd "$(dirname "$0")/../wine" && pwd)/verdict.sh
 status=0
@@ -35,5 +35,28 @@ echo 'scenario passed'; echo 'unload'|verdict: FAILED, the run did not end on it
 echo 'scenario passed now'|verdict: FAILED, the run did not end on its pass line
 echo 'scenario FAILED'|verdict: FAILED, the run did not end on its pass line
 TABLE
+
+# Its own arguments: --help prints its usage, and a wrong one exits 2 naming it; neither runs
+# anything nor writes a run.log.
+# the arguments | the exit status | a line the output must hold
+while IFS='|' read -r arguments want expected; do
+  rm -rf arguments && mkdir arguments
+  # shellcheck disable=SC2086 # the arguments are words
+  out=$(cd arguments && sh "$verdict" $arguments 2>&1)
+  code=$?
+  if [ $code -ne "$want" ] || ! printf '%s\n' "$out" | grep -qF -- "$expected" ||
+    [ -n "$(ls -A arguments)" ]; then
+    printf 'verdict.sh %s: expected exit status %s and "%s", making nothing; got exit status' \
+      "$arguments" "$want" "$expected"
+    printf ' %s, made "%s":\n%s\n' "$code" "$(ls -A arguments)" "$out"
+    status=1
+  fi
+done <<'TABLE'
+--help|0|Usage: sh verdict.sh COMMAND...
+-h|0|Usage: sh verdict.sh COMMAND...
+--frobnicate true|2|verdict.sh: unknown option: --frobnicate
+|2|Usage: sh verdict.sh COMMAND...
+TABLE
+rm -rf arguments
 [ $status = 0 ] && echo "every stand-in run judged as expected"
 exit $status
