@@ -1,7 +1,7 @@
 #!/bin/sh
 # ./bench.sh: the benchmarks. See usage below.
 set -eu
-given="./bench.sh $*"  # for a run that waits for this one
+given="./bench.sh${*:+ $*}"  # for a run that waits for this one
 cd "$(dirname "$0")"
 
 usage() {

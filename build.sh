@@ -1,7 +1,7 @@
 #!/bin/sh
 # ./build.sh: the release build. See usage below.
 set -eu
-given="./build.sh $*"  # for a run that waits for this one
+given="./build.sh${*:+ $*}"  # for a run that waits for this one
 cd "$(dirname "$0")"
 
 usage() {

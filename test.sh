@@ -2,7 +2,7 @@
 # ./test.sh: builds everything and runs every test through ctest. See usage below.
 set -eu
 caller=$PWD  # relative scenario paths are the caller's
-given="./test.sh $*"  # for a run that waits for this one
+given="./test.sh${*:+ $*}"  # for a run that waits for this one
 cd "$(dirname "$0")"
 root=$PWD
 
