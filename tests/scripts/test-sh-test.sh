@@ -70,6 +70,7 @@ done <<'TABLE'
 --timeline --scenario "$PWD/../scenarios dir/my first.txt"|pass|0|first.txt --timeline
 --scenario '../scenarios dir/my first.txt' '../other dir/my first.txt'|pass|0|the other first
 --scenario '../scenarios dir/a[b].txt'|pass|0|the bracketed one
+--scenario '../scenarios dir'|pass|2|test.sh: no such scenario file: ../scenarios dir
 --scenario '../scenarios dir/a*.txt'|pass|2|test.sh: Wine cannot open a file whose path holds *
 --scenario '../scenarios dir/fails.txt' '../scenarios dir/my first.txt'|pass|1|the first
 --scenario '../scenarios dir/my first.txt' -R x|pass|2|test.sh: --scenario goes alone
@@ -96,9 +97,13 @@ if ! grep -qF "$waiting" second.out 2>/dev/null; then
   printf 'a run beside a held lock did not say "%s" within 10 s; it said:\n%s\n' "$waiting" \
     "$(cat second.out 2>/dev/null)"
   status=1
-elif grep -q -- '--build' bin/calls.log; then
-  printf 'a run built while another held the build folder:\n%s\n' "$(cat bin/calls.log)"
-  status=1
+else
+  # A run of the stand-ins takes well under a second: one that went on would be done by now.
+  sleep 1
+  if [ -e second.code ] || grep -q -- '--build' bin/calls.log; then
+    printf 'a run went on while another held the build folder:\n%s\n' "$(cat bin/calls.log)"
+    status=1
+  fi
 fi
 exec 8>&-
 wait
@@ -107,6 +112,11 @@ if [ "$(cat second.code)" != 0 ] || ! grep -qF "that run has ended; going on" se
     "$(cat second.code)" "$(cat second.out)"
   status=1
 fi
+# ... and names itself in the lock file for the next one.
+grep -qx "./test.sh (pid [0-9]*)" "$copy/build/run.lock" || {
+  printf 'the lock file does not name the run that held it last:\n%s\n' "$(cat "$copy/build/run.lock")"
+  status=1
+}
 
 rm -rf "$copy" "scenarios dir" "other dir" second.out second.code
 [ $status = 0 ] && echo "test.sh's verdict as expected for every way a run can end"
