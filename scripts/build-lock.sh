@@ -6,11 +6,14 @@
 # says which run it waits for, waits until that one ends, then goes on. The lock is held on file
 # descriptor 9 until the script ends (and by any child still running then).
 lock_build() {
+  command -v flock >/dev/null ||
+    { echo "$1: flock is missing: apt-get install util-linux" >&2; exit 1; }
   mkdir -p build
   exec 9>>build/run.lock
   if ! flock -n 9; then
     holder=$(cat build/run.lock)
-    echo "$1: waiting for ${holder:-another run}, which is using $PWD/build; going on when it ends" >&2
+    echo "$1: waiting for ${holder:-another run}, which is using $PWD/build;" \
+      "going on when it ends" >&2
     flock 9
     echo "$1: that run has ended; going on" >&2
   fi
