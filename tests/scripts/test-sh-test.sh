@@ -11,6 +11,7 @@ status=0
 # how the stand-in ctest run ends | test.sh's exit status | a line its output must hold
 while IFS='|' read -r run expected_code expected_line; do
   rm -rf copy && mkdir -p copy/tests && cp -R "$src/test.sh" "$src/scripts" "$src/CMakePresets.json" "$src/.gitignore" copy/
+  printf 'Unit.A\npe.imports\nsanitize.Unit.A\n' >copy/tests/run-holds.txt
   (cd copy && git init -q . && git add -A && git -c user.email=t@example.org -c user.name=t \
     commit -qm copy)
   out=$(cd copy && STANDIN_CTEST=$run PATH="$PWD/../bin:$PATH" ./test.sh 2>&1)
