@@ -19,11 +19,17 @@ while IFS='|' read -r expected arguments setup; do
     none) ;;
   esac
   before=$(find . | LC_ALL=C sort; find . -type f -exec sha256sum {} + | LC_ALL=C sort)
+  # BUILD stands for the build folder, whose path may hold spaces: one argument, whole.
   set -f
-  # shellcheck disable=SC2086
-  out=$(sh "$make_dist" $(echo $arguments | sed "s|BUILD|$build|g") 2>&1)
-  code=$?
+  set --
+  # shellcheck disable=SC2086 # the table's words, split on purpose
+  for word in $arguments; do
+    [ "$word" = BUILD ] && word=$build
+    set -- "$@" "$word"
+  done
   set +f
+  out=$(sh "$make_dist" "$@" 2>&1)
+  code=$?
   after=$(find . | LC_ALL=C sort; find . -type f -exec sha256sum {} + | LC_ALL=C sort)
   if [ "$code" != "$expected" ]; then
     printf 'make-dist.sh %s (%s): exit status %s, expected %s; it said:\n%s\n' "$arguments" \
