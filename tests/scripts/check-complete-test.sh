@@ -119,6 +119,7 @@ done <<'TABLE'
 |mkdir -p tests/docs/fixtures && touch tests/docs/fixtures/wrong-fee.txt|ALL|1|check-complete: tests/docs/fixtures/wrong-fee.txt calls for a test docs.*catches.wrong-fee, which tests/run-holds.txt does not list
 |mkdir -p tests/docs/fixtures && touch tests/docs/fixtures/every-zip.sh|ALL|1|check-complete: tests/docs/fixtures/every-zip.sh calls for a test docs.*catches.every-zip, which tests/run-holds.txt does not list
 |touch tests/release/fixtures/zip.sh|ALL|1|check-complete: tests/release/fixtures/zip.sh calls for a test release.*catches.zip, which tests/run-holds.txt does not list
+|sed -i 's/^release.dist.catches.every-zip$/release.dist.uncatches.every-zip/' tests/run-holds.txt|ALL,-release.dist.catches.every-zip|1|check-complete: tests/release/fixtures/every-zip.sh calls for a test release.*catches.every-zip, which tests/run-holds.txt does not list
 |touch tests/wine/fixtures/says.txt|ALL|1|check-complete: tests/wine/fixtures/says.txt calls for a test wine.*catches.says, which tests/run-holds.txt does not list
 |touch tests/fuzz/other_fuzz.cpp|ALL|1|check-complete: tests/fuzz/other_fuzz.cpp calls for fuzz.other, which tests/run-holds.txt does not list
 |touch tests/scripts/new-test.sh|ALL|1|check-complete: tests/scripts/new-test.sh calls for scripts.new, which tests/run-holds.txt does not list
