@@ -1,3 +1,4 @@
+# shellcheck shell=sh
 # cases.sh, sourced by the scripts' self-tests: a folder of the test's own, and the one loop
 # "run it, expect this exit status and this line".
 #

@@ -35,6 +35,7 @@ LIST
 git add -A && git -c user.email=test@example.org -c user.name=test commit -qm tree
 report=$SANDBOX/report.xml
 registered=$SANDBOX/registered.json
+# shellcheck disable=SC2317 # called through expect
 check() { sh scripts/check-complete.sh "$@"; }
 
 # options (SKIPPED: a file naming slow.build) | a shell command run in the tree first, with

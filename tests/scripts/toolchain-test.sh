@@ -12,6 +12,7 @@ mkdir "$SANDBOX/bin" || exit 1
 for tool in cmake make gcc g++ cc c++ sh; do
   found=$(command -v $tool) && ln -s "$found" "$SANDBOX/bin/$tool"
 done
+# shellcheck disable=SC2317 # called through expect
 configure() {
   env PATH="$SANDBOX/bin" cmake -S "$COPY" -B "$SANDBOX/tree" \
     --toolchain "$COPY/cmake/mingw-w64-x86_64.cmake" -DCAMP_TESTS=OFF

@@ -45,6 +45,7 @@ TABLE
 # find the checkout that holds the sandbox.
 export GIT_CEILING_DIRECTORIES="$SANDBOX"
 plain=$SANDBOX/plain
+# shellcheck disable=SC2317 # called through expect
 in_plain() { (cd "$plain" && "$@"); }
 mkdir "$plain" && cp -R "$src/test.sh" "$src/scripts" "$src/CMakePresets.json" "$plain/" || exit 1
 expect 2 "tree-state.sh: . is not a git checkout, so no change to it can be seen" \
