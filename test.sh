@@ -129,7 +129,8 @@ scripts/prepare.sh --again ./test.sh cmake make g++ libgtest-dev libgmock-dev cl
   libclang-rt-dev g++-mingw-w64-x86-64 wine wine64 zip git || exit 1
 lock_build test.sh "$given"
 
-before=$(scripts/tree-state.sh .)
+before=$(scripts/tree-state.sh .) ||
+  fail "the repository check cannot run outside a git checkout: run ./test.sh in a clone"
 status_before=$(git status --porcelain -uall 2>/dev/null || true)
 werror=OFF
 [ -n "${CI:-}" ] && werror=ON
@@ -142,22 +143,26 @@ for tree in $trees; do
   subdirs="$subdirs \"$tree\""
 done
 
-# One ctest run over every tree, so it ends on one summary; and what each tree lists, to check
-# afterwards that all of it ran.
+# One ctest run over every tree, so it ends on one summary; and every test the trees register
+# (with their commands), and those --quick skips, to check afterwards that the run held all
+# that tests/run-holds.txt lists.
 mkdir -p build/Testing
 printf 'subdirs(%s)\n' "${subdirs# }" >build/CTestTestfile.cmake
-expected=build/Testing/expected-tests.txt
 junit=$PWD/build/Testing/results.xml
+registered=build/Testing/registered-tests.json
+skipped=build/Testing/skipped-tests.txt
 rm -f "$junit" build/Testing/Temporary/LastTestsFailed.log
-for tree in $trees; do
-  echo "# tree $tree"
-  # shellcheck disable=SC2086
-  ctest --test-dir "build/$tree" -N $label_filter ${pattern:+-R "$pattern"} |
-    sed -n 's/^ *Test *#[0-9]*: //p'
-done >"$expected"
-if [ -n "$pattern" ] && ! grep -qv '^# tree ' "$expected"; then
-  fail "no test matches -R '$pattern'${label_filter:+ among those that --quick runs}; ctest" \
-    "--test-dir build -N lists every test's name"
+ctest --test-dir build -N --show-only=json-v1 >"$registered"
+[ -z "$label_filter" ] ||
+  ctest --test-dir build -N -L slow | sed -n 's/^ *Test *#[0-9]*: //p' >"$skipped"
+if [ -n "$pattern" ]; then
+  matched=$(for tree in $trees; do
+    # shellcheck disable=SC2086 # the label filter is two words or none
+    ctest --test-dir "build/$tree" -N $label_filter -R "$pattern" | grep '^ *Test *#'
+  done)
+  [ -n "$matched" ] ||
+    fail "no test matches -R '$pattern'${label_filter:+ among those that --quick runs}; ctest" \
+      "--test-dir build -N lists every test's name"
 fi
 
 # shellcheck disable=SC2086
@@ -170,13 +175,8 @@ ctest --test-dir build -j "$(nproc)" --output-on-failure --no-tests=error \
     "with its output; rerun one with ./test.sh -R NAME"
 }
 
-if [ -z "$pattern" ]; then
-  scripts/check-complete.sh . "$expected" "$junit" ||
-    fail "the run is incomplete (see above): a test that the tree calls for did not run or pass"
-else
-  scripts/check-complete.sh --listed-only . "$expected" "$junit" ||
-    fail "the run is incomplete (see above)"
-fi
+scripts/check-complete.sh ${label_filter:+--skipped "$skipped"} ${pattern:+-R "$pattern"} . \
+  "$junit" "$registered" || fail "the run did not hold what tests/run-holds.txt lists (see above)"
 
 after=$(scripts/tree-state.sh .)
 if [ "$before" != "$after" ]; then

@@ -1,11 +1,26 @@
 #!/bin/sh
 # tree-state.sh DIR: one line that changes whenever a file of the git checkout DIR is added,
 # removed or changed, ignored files (build/, dist/) aside. ./test.sh compares it before and
-# after a run. Outside a git checkout it says so, and the comparison proves nothing.
+# after a run. Outside a git checkout it refuses (exit status 2): there it could prove nothing.
 set -eu
-[ $# -eq 1 ] && [ -d "$1" ] || { echo "usage: tree-state.sh DIR" >&2; exit 2; }
+usage() {
+  echo "Usage: tree-state.sh DIR"
+  echo "Prints one line that changes whenever a file of the git checkout DIR is added, removed"
+  echo "or changed, ignored files aside. Outside a git checkout it refuses, with exit status 2."
+}
+case ${1:-} in
+  --help | -h) usage; exit 0 ;;
+  -*) echo "tree-state.sh: unknown option: $1" >&2; usage >&2; exit 2 ;;
+esac
+if [ $# -ne 1 ] || [ ! -d "$1" ]; then
+  usage >&2
+  exit 2
+fi
 cd "$1"
-git rev-parse --is-inside-work-tree >/dev/null 2>&1 || { echo "not a git checkout"; exit 0; }
+if ! git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  echo "tree-state.sh: $1 is not a git checkout, so no change to it can be seen" >&2
+  exit 2
+fi
 # Tracked files' changes (content too, staged or not) and the untracked files' contents.
 {
   git rev-parse HEAD 2>/dev/null || true

@@ -1,7 +1,19 @@
 #!/bin/sh
-# expect-fail.sh MESSAGE COMMAND...: proof that a check catches the fault planted for it. Passes
-# only if COMMAND fails (a non-zero exit status) and what it prints holds MESSAGE.
+# expect-fail.sh [--] MESSAGE COMMAND...: proof that a check catches the fault planted for it.
+# Passes only if COMMAND fails (a non-zero exit status) and what it prints holds MESSAGE.
 set -u
+usage() {
+  echo "Usage: expect-fail.sh [--] MESSAGE COMMAND..."
+  echo "Runs COMMAND and passes only if it fails (a non-zero exit status) and what it prints"
+  echo "(standard output and error) holds MESSAGE, as plain text. Put -- before a MESSAGE that"
+  echo "starts with -."
+}
+case ${1:-} in
+  --) shift ;;
+  --help | -h) usage; exit 0 ;;
+  -*) echo "expect-fail.sh: unknown option: $1" >&2; usage >&2; exit 2 ;;
+esac
+[ $# -ge 2 ] || { usage >&2; exit 2; }
 message=$1
 shift
 out=$("$@" 2>&1)

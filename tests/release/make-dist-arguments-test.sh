@@ -19,9 +19,10 @@ while IFS='|' read -r expected arguments setup; do
     none) ;;
   esac
   before=$(find . | LC_ALL=C sort; find . -type f -exec sha256sum {} + | LC_ALL=C sort)
-  # The words of the case, each BUILD replaced by the build's path whole, spaces and all.
+  # BUILD stands for the build folder, whose path may hold spaces: one argument, whole.
   set -f
   set --
+  # shellcheck disable=SC2086 # the table's words, split on purpose
   for word in $arguments; do
     [ "$word" = BUILD ] && word=$build
     set -- "$@" "$word"

@@ -54,7 +54,19 @@ sh scripts/check-cmake.sh --help|0|cmakeMinimumRequired of PRESETS
 sh scripts/check-cmake.sh --frobnicate|2|unknown option: --frobnicate
 sh scripts/check-cmake.sh a.json b.json|2|cmakeMinimumRequired of PRESETS
 sh scripts/check-complete.sh|2|usage
+sh scripts/check-complete.sh --help|0|usage: check-complete.sh
+sh scripts/check-complete.sh --listed-only . a b|2|unknown option: --listed-only
 sh scripts/tree-state.sh|2|usage
+sh scripts/tree-state.sh --help|0|usage: tree-state.sh
+sh scripts/tree-state.sh --all .|2|unknown option: --all
+sh scripts/explain-failures.sh|2|usage
+sh scripts/explain-failures.sh --help|0|usage: explain-failures.sh
+sh scripts/explain-failures.sh --quiet log|2|unknown option: --quiet
+sh tests/expect-fail.sh|2|usage
+sh tests/expect-fail.sh --help|0|usage: expect-fail.sh
+sh tests/expect-fail.sh --quiet message false|2|unknown option: --quiet
+sh tests/fixed-layout.sh --help|0|usage: fixed-layout.sh
+sh tests/fixed-layout.sh --aslr true|2|unknown option: --aslr
 sh packaging/make-dist.sh --help|0|make-dist.sh BUILD DIST
 sh packaging/make-dist.sh|2|make-dist.sh BUILD DIST
 sh tests/docs/check-docs.sh wine-run runner dll|2|usage

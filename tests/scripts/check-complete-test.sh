@@ -1,68 +1,146 @@
 #!/bin/sh
-# check-complete-test.sh: scripts/check-complete.sh on a small source tree of its own (two
-# scenarios, two planted faults, a fuzzer) and a table of runs, each the tests that ctest
-# listed and a JUnit report of what ran. It works in the current folder.
+# check-complete-test.sh SOURCE: a copy of scripts/check-complete.sh, in a made-up source tree of
+# its own (a git checkout: scenarios, planted faults, a fuzzer, a self-test, a native test
+# source, the readmes, and the list of the tests the run must hold), judging a table of runs.
+# Each case may first change the tree or the files of the run; each is undone before the next.
 set -u
-check=$(cd "$(dirname "$0")/../../scripts" && pwd)/check-complete.sh
-rm -rf src && mkdir -p src/tests/wine/scenarios src/tests/wine/fixtures src/tests/release/fixtures \
-  src/tests/fuzz
-touch src/tests/wine/scenarios/first.txt src/tests/wine/scenarios/second.txt \
-  src/tests/wine/fixtures/says_fail.txt src/tests/wine/fixtures/says_fail.cpp \
-  src/tests/release/fixtures/every-zip.sh src/tests/fuzz/model_fuzz.cpp src/tests/fuzz/planted.h
-all="wine.first wine.second wine.catches.says_fail release.dist.catches.every-zip fuzz.model"
-status=0
-# options | the trees and what they list ("tree:" starts a tree) | the tests in the report,
-# NAME=STATUS | "complete" or the line it must print
-while IFS='|' read -r options listed report expected; do
-  : >expected.txt
-  for word in $listed; do
-    case $word in
-      tree:*) echo "# tree ${word#tree:}" >>expected.txt ;;
-      *) echo "$word" >>expected.txt ;;
+[ $# -eq 1 ] || { echo "usage: check-complete-test.sh SOURCE" >&2; exit 2; }
+# shellcheck disable=SC1091 # cases.sh is checked on its own
+. "$1/tests/scripts/cases.sh"
+sandbox "$1" scripts/check-complete.sh
+cd "$COPY" || exit 1
+mkdir -p tests/wine/scenarios tests/wine/fixtures tests/release/fixtures tests/fuzz tests/scripts \
+  tests/native packaging
+touch tests/wine/scenarios/first.txt tests/wine/scenarios/second.txt \
+  tests/wine/fixtures/says_fail.txt tests/wine/fixtures/says_fail.cpp \
+  tests/release/fixtures/every-zip.sh tests/fuzz/model_fuzz.cpp tests/fuzz/planted.h \
+  tests/scripts/tool-test.sh tests/scripts/cases.sh README.md packaging/README.txt
+# A plain test, a parameterised one written over two lines, and a binary listed whole.
+printf 'TEST_F(ChargeTest, Paid) {}\nTEST_P(DayTest,\n       Changes) {}\nTEST(Fresh, Starts) {}\n' \
+  >tests/native/a_test.cpp
+cat >tests/run-holds.txt <<'LIST'
+Cases/DayTest.Changes/1 to 2
+ChargeTest.Paid
+Fresh
+docs.a&b <c>
+fuzz.model
+release.dist.catches.every-zip
+sanitize.ChargeTest.Paid
+scripts.tool
+slow.build
+wine.catches.says_fail
+wine.first
+wine.second
+LIST
+git add -A && git -c user.email=test@example.org -c user.name=test commit -qm tree
+report=$SANDBOX/report.xml
+registered=$SANDBOX/registered.json
+# shellcheck disable=SC2317 # called through expect
+check() { sh scripts/check-complete.sh "$@"; }
+
+# options (SKIPPED: a file naming slow.build) | a shell command run in the tree first, with
+# $SANDBOX set | the report: ALL (every listed test, passed), -NAME (not in it), NAME=STATUS,
+# comma-separated | the exit status | a line it must print (SANDBOX: the folder of the run)
+while IFS='|' read -r options setup entries want_status want_line; do
+  printf 'slow.build\n' >"$SANDBOX/skipped.txt"
+  printf '{\n  "tests": [\n    {\n      "command": [\n        "/usr/bin/sh",\n' >"$registered"
+  printf '        "%s/tests/docs/check-docs.sh",\n        "%s/packaging/README.txt",\n' \
+    "$COPY" "$COPY" >>"$registered"
+  printf '        "%s/README.md"\n      ],\n      "name": "docs.examples"\n    }\n  ]\n}\n' \
+    "$COPY" >>"$registered"
+  names=""
+  old_ifs=$IFS
+  IFS=,
+  for entry in $entries; do
+    case $entry in
+      ALL) names=$(cat tests/run-holds.txt) ;;
+      -*) names=$(printf '%s\n' "$names" | grep -vxF -- "${entry#-}") ;;
+      *) names=$(printf '%s\n%s\n' "$names" "$entry") ;;
     esac
   done
+  IFS=$old_ifs
   {
     echo '<?xml version="1.0" encoding="UTF-8"?>'
     echo '<testsuite name="(empty)" tests="0">'
-    for entry in $report; do
-      case $entry in
-        ALL) for name in $all; do printf '\t<testcase name="%s" classname="%s" time="0.1" status="run">\n\t</testcase>\n' "$name" "$name"; done ;;
-        *) printf '\t<testcase name="%s" classname="%s" time="0.1" status="%s">\n\t</testcase>\n' \
-             "${entry%=*}" "${entry%=*}" "${entry#*=}" ;;
-      esac
-    done
+    printf '%s\n' "$names" | grep . | sed 's/&/\&amp;/g; s/</\&lt;/g; s/>/\&gt;/g' |
+      while IFS= read -r name; do
+        case $name in *=*) result=${name##*=}; name=${name%=*} ;; *) result=run ;; esac
+        printf '\t<testcase name="%s" classname="%s" time="0.1" status="%s">\n' "$name" \
+          "$name" "$result"
+        printf '\t\t<system-out>%s</system-out>\n\t</testcase>\n' "$name"
+      done
     echo '</testsuite>'
-  } >report.xml
-  # shellcheck disable=SC2086
-  out=$(sh "$check" $options src expected.txt report.xml 2>&1)
-  code=$?
-  if [ "$expected" = complete ]; then
-    [ $code -eq 0 ] || { printf 'expected complete for [%s], got:\n%s\n' "$listed" "$out"; status=1; }
-  elif [ $code -eq 0 ] || ! printf '%s\n' "$out" | grep -qxF -- "check-complete: $expected"; then
-    printf 'expected "%s" for [%s | %s], got (exit status %s):\n%s\n' "$expected" "$listed" \
-      "$report" "$code" "$out"
-    status=1
-  fi
+  } >"$report"
+  sandbox=$SANDBOX sh -c "$setup"
+  case $want_line in *SANDBOX*) want_line=${want_line%%SANDBOX*}$SANDBOX${want_line#*SANDBOX} ;; esac
+  set -f
+  # shellcheck disable=SC2086 # the options are words, split on purpose
+  set -- $options
+  set +f
+  for option; do
+    [ "$option" = SKIPPED ] && option=$SANDBOX/skipped.txt
+    set -- "$@" "$option"
+    shift
+  done
+  expect "$want_status" "$want_line" check "$@" . "$report" "$registered"
+  git reset -q --hard && git clean -qfdx
 done <<'TABLE'
-|tree:native Unit.A tree:sanitize sanitize.Unit.A|ALL Unit.A=run sanitize.Unit.A=run|complete
-|tree:native Unit.A tree:sanitize sanitize.Unit.A|ALL Unit.A=run|sanitize.Unit.A did not run and pass
-|tree:native Unit.A tree:sanitize sanitize.Unit.A|ALL Unit.A=run sanitize.Unit.A=fail|sanitize.Unit.A did not run and pass
-|tree:native Unit.A tree:sanitize sanitize.Unit.A|ALL Unit.A=run sanitize.Unit.A=notrun|sanitize.Unit.A did not run and pass
-|tree:native Unit.A tree:sanitize|ALL Unit.A=run|the sanitize tree lists no tests
-|tree:native tree:sanitize sanitize.Unit.A|ALL sanitize.Unit.A=run|the native tree lists no tests
-||ALL|no test was listed at all
-|tree:native Unit.A|Unit.A=run wine.first=run wine.catches.says_fail=run release.dist.catches.every-zip=run fuzz.model=run|wine.second, for tests/wine/scenarios/second.txt, did not run and pass
-|tree:native Unit.A|Unit.A=run wine.second=run wine.catches.says_fail=run release.dist.catches.every-zip=run fuzz.model=run|wine.first, for tests/wine/scenarios/first.txt, did not run and pass
-|tree:native Unit.A|Unit.A=run wine.first=run wine.second=run wine.catches.says_fail=run fuzz.model=run|no passed test *.catches.every-zip, for the planted fault tests/release/fixtures/every-zip.sh
-|tree:native Unit.A|Unit.A=run wine.first=run wine.second=run release.dist.catches.every-zip=run fuzz.model=run|no passed test *.catches.says_fail, for the planted fault tests/wine/fixtures/says_fail.txt
-|tree:native Unit.A|Unit.A=run wine.first=run wine.second=run wine.catches.says_fail=run release.dist.catches.every-zip=run|fuzz.model, for tests/fuzz/model_fuzz.cpp, did not run and pass
-|tree:native Unit.A|Unit.A=run wine.first=run wine.second=fail wine.catches.says_fail=run release.dist.catches.every-zip=run fuzz.model=run|wine.second, for tests/wine/scenarios/second.txt, did not run and pass
-|tree:native Unit.A|Unit.A=run wine.first=run wine.second=run wine.catches.says_fail=run release.dist.catches.every-zip.more=run fuzz.model=run|no passed test *.catches.every-zip, for the planted fault tests/release/fixtures/every-zip.sh
---listed-only|tree:native Unit.A|Unit.A=run|complete
---listed-only|tree:native tree:sanitize sanitize.Unit.A|sanitize.Unit.A=run|complete
---listed-only|tree:native tree:sanitize|ALL|no test was listed at all
---listed-only|tree:native Unit.A Unit.B|Unit.A=run|Unit.B did not run and pass
+|:|ALL|0|check-complete: all 12 tests that the run must hold ran and passed
+|:|ALL,-wine.second|1|check-complete: wine.second did not run and pass; if it is gone for good, remove the line: wine.second
+|:|ALL,-wine.first,wine.first=fail|1|check-complete: wine.first did not run and pass; if it is gone for good, remove the line: wine.first
+|:|ALL,-sanitize.ChargeTest.Paid,sanitize.ChargeTest.Paid=notrun|1|check-complete: sanitize.ChargeTest.Paid did not run and pass; if it is gone for good, remove the line: sanitize.ChargeTest.Paid
+|:|ALL,-Cases/DayTest.Changes/1 to 2|1|check-complete: Cases/DayTest.Changes/1 to 2 did not run and pass; if it is gone for good, remove the line: Cases/DayTest.Changes/1 to 2
+|:|ALL,-docs.a&b <c>|1|check-complete: docs.a&b <c> did not run and pass; if it is gone for good, remove the line: docs.a&b <c>
+|:||1|check-complete: fuzz.model did not run and pass; if it is gone for good, remove the line: fuzz.model
+|:|ALL,-slow.build|1|check-complete: slow.build did not run and pass; if it is gone for good, remove the line: slow.build
+|:|ALL,wine.third|1|check-complete: not in tests/run-holds.txt, though it is in the run; add the line: wine.third
+|:|ALL,Extra.Case/1 to 2=fail|1|check-complete: not in tests/run-holds.txt, though it is in the run; add the line: Extra.Case/1 to 2
+|:|ALL,new.a&b|1|check-complete: not in tests/run-holds.txt, though it is in the run; add the line: new.a&b
+|:|ALL,docs.a&amp;b <c>|1|check-complete: not in tests/run-holds.txt, though it is in the run; add the line: docs.a&amp;b <c>
+--skipped SKIPPED|:|ALL,-slow.build|0|check-complete: all 11 tests that the run must hold ran and passed (1 more listed, skipped by label)
+--skipped SKIPPED|:|ALL,-slow.build,-wine.first|1|check-complete: wine.first did not run and pass; if it is gone for good, remove the line: wine.first
+--skipped SKIPPED|:|ALL,-slow.build,slow.other|1|check-complete: not in tests/run-holds.txt, though it is in the run; add the line: slow.other
+-R ^wine\.|:|wine.first,wine.second,wine.catches.says_fail|0|check-complete: all 3 tests that the run must hold ran and passed
+-R ^wine\.|:|wine.first,wine.catches.says_fail|1|check-complete: wine.second did not run and pass; if it is gone for good, remove the line: wine.second
+-R ^wine\.|:|wine.first,wine.second,wine.catches.says_fail,wine.third|1|check-complete: not in tests/run-holds.txt, though it is in the run; add the line: wine.third
+-R ^wine\.f --skipped SKIPPED|:|wine.first|0|check-complete: all 1 tests that the run must hold ran and passed
+-R ^nothing\.|:|nothing.at.all|1|check-complete: the run holds none of the tests that tests/run-holds.txt lists
+|: >tests/run-holds.txt||1|check-complete: the run holds none of the tests that tests/run-holds.txt lists
+|rm tests/run-holds.txt||1|check-complete: cannot read ./tests/run-holds.txt
+|rm "$sandbox/report.xml"|ALL|1|check-complete: cannot read SANDBOX/report.xml
+|rm "$sandbox/registered.json"|ALL|1|check-complete: cannot read SANDBOX/registered.json
+|echo >>tests/run-holds.txt|ALL|1|check-complete: tests/run-holds.txt:13: not a test name: ""
+|sed -i 's/^wine.first$/wine.first /' tests/run-holds.txt|ALL|1|check-complete: tests/run-holds.txt:11: not a test name: "wine.first "
+|sed -i 's/^wine.first$/\twine.first/' tests/run-holds.txt|ALL|1|check-complete: tests/run-holds.txt:11: not a test name: "\twine.first"
+|sed -i 's/^Fresh$/Fresh\r/' tests/run-holds.txt|ALL|1|check-complete: tests/run-holds.txt:3: not a test name: "Fresh\r"
+|sed -i '1i zzz.last' tests/run-holds.txt|ALL,zzz.last|1|check-complete: tests/run-holds.txt:2: "Cases/DayTest.Changes/1 to 2" is out of order or twice: keep the file sorted with LC_ALL=C sort -u
+|sed -i 's/^wine.first$/wine.first\nwine.first/' tests/run-holds.txt|ALL|1|check-complete: tests/run-holds.txt:12: "wine.first" is out of order or twice: keep the file sorted with LC_ALL=C sort -u
+|sed -i 's/^ChargeTest.Paid$/chargeTest.Paid/' tests/run-holds.txt|ALL|1|check-complete: tests/run-holds.txt:3: "Fresh" is out of order or twice: keep the file sorted with LC_ALL=C sort -u
+|touch tests/wine/scenarios/third.txt|ALL|1|check-complete: tests/wine/scenarios/third.txt calls for wine.third, which tests/run-holds.txt does not list
+|mkdir -p tests/docs/fixtures && touch tests/docs/fixtures/wrong-fee.txt|ALL|1|check-complete: tests/docs/fixtures/wrong-fee.txt calls for a test docs.*catches.wrong-fee, which tests/run-holds.txt does not list
+|mkdir -p tests/docs/fixtures && touch tests/docs/fixtures/every-zip.sh|ALL|1|check-complete: tests/docs/fixtures/every-zip.sh calls for a test docs.*catches.every-zip, which tests/run-holds.txt does not list
+|touch tests/release/fixtures/zip.sh|ALL|1|check-complete: tests/release/fixtures/zip.sh calls for a test release.*catches.zip, which tests/run-holds.txt does not list
+|sed -i 's/^release.dist.catches.every-zip$/release.dist.uncatches.every-zip/' tests/run-holds.txt|ALL,-release.dist.catches.every-zip|1|check-complete: tests/release/fixtures/every-zip.sh calls for a test release.*catches.every-zip, which tests/run-holds.txt does not list
+|touch tests/wine/fixtures/says.txt|ALL|1|check-complete: tests/wine/fixtures/says.txt calls for a test wine.*catches.says, which tests/run-holds.txt does not list
+|touch tests/fuzz/other_fuzz.cpp|ALL|1|check-complete: tests/fuzz/other_fuzz.cpp calls for fuzz.other, which tests/run-holds.txt does not list
+|touch tests/scripts/new-test.sh|ALL|1|check-complete: tests/scripts/new-test.sh calls for scripts.new, which tests/run-holds.txt does not list
+|touch tests/scripts/other-test.cmake|ALL|1|check-complete: tests/scripts/other-test.cmake calls for scripts.other, which tests/run-holds.txt does not list
+|echo 'TEST(NewSuite, Works) {}' >tests/native/b_test.cpp|ALL|1|check-complete: tests/native/b_test.cpp calls for the test NewSuite.Works, which tests/run-holds.txt does not list
+|printf 'TEST_P(Param,\n  Case) {}\n' >>tests/native/a_test.cpp|ALL|1|check-complete: tests/native/a_test.cpp calls for the test Param.Case, which tests/run-holds.txt does not list
+|printf 'TEST_F(Fresh, Other) {}\n' >>tests/native/a_test.cpp|ALL|0|check-complete: all 12 tests that the run must hold ran and passed
+|printf 'TEST_F(ChargeTest, Paid2) {}\n' >>tests/native/a_test.cpp|ALL|1|check-complete: tests/native/a_test.cpp calls for the test ChargeTest.Paid2, which tests/run-holds.txt does not list
+|sed -i '/README.md/d' "$sandbox/registered.json"|ALL|1|check-complete: README.md is given to no test, so no check reads its examples
+|sed -i '/packaging.README.txt/d' "$sandbox/registered.json"|ALL|1|check-complete: packaging/README.txt is given to no test, so no check reads its examples
+|sed -i 's#/README.md#/tests/README.md#' "$sandbox/registered.json"|ALL|1|check-complete: README.md is given to no test, so no check reads its examples
+--listed-only|:|ALL|2|check-complete.sh: unknown option: --listed-only
+-R ^wine --skipped|:|ALL|2|check-complete.sh: --skipped needs a file
+--skipped no-such-file|:|ALL|2|check-complete.sh: --skipped needs a file
 TABLE
-rm -rf src expected.txt report.xml
-[ $status = 0 ] && echo "every run judged as expected"
-exit $status
+# Without a pattern, or SOURCE, JUNIT or REGISTERED, nothing is judged.
+expect 2 "check-complete.sh: -R needs a pattern" check -R
+expect 2 "check-complete.sh: -R needs a pattern" check -R "" . "$report" "$registered"
+expect 2 "Usage: check-complete.sh [--skipped FILE] [-R PATTERN] SOURCE JUNIT REGISTERED" \
+  check . "$report"
+expect 2 "Usage: check-complete.sh [--skipped FILE] [-R PATTERN] SOURCE JUNIT REGISTERED" \
+  check "$SANDBOX/no such folder" "$report" "$registered"
+finish "every run judged as expected"

@@ -1,26 +1,33 @@
 #!/bin/sh
-# explain-failures-test.sh: scripts/explain-failures.sh on a table of ctest failure logs. It
-# works in the current folder.
+# explain-failures-test.sh SOURCE: a copy of scripts/explain-failures.sh, in a git checkout of
+# its own, on a table of ctest failure logs: each thing it can say, and where it must say
+# nothing.
 set -u
-work=$PWD
-explain=$(dirname "$0")/../../scripts/explain-failures.sh
-status=0
-# failed tests (NUMBER:NAME, space-separated) | a line the explanation must hold, or "nothing"
-while IFS='|' read -r names expected; do
-  printf '%s\n' $names >"$work/LastTestsFailed.log"
-  out=$(sh "$explain" "$work/LastTestsFailed.log")
-  if [ "$expected" = nothing ]; then
-    [ -z "$out" ] || { printf 'for %s, expected nothing, got:\n%s\n' "$names" "$out"; status=1; }
-  elif ! printf '%s\n' "$out" | grep -qF -- "$expected"; then
-    printf 'for %s, expected: %s\ngot:\n%s\n' "$names" "$expected" "$out"
-    status=1
-  fi
+[ $# -eq 1 ] || { echo "usage: explain-failures-test.sh SOURCE" >&2; exit 2; }
+# shellcheck disable=SC1091 # cases.sh is checked on its own
+. "$1/tests/scripts/cases.sh"
+sandbox "$1" scripts/explain-failures.sh
+cd "$COPY" || exit 1
+log=$SANDBOX/LastTestsFailed.log
+# failed tests (NUMBER:NAME, space-separated) | a line the explanation must hold, or none for
+# no output at all
+while IFS='|' read -r names line; do
+  # shellcheck disable=SC2086 # one line for each name
+  printf '%s\n' $names >"$log"
+  expect 0 "$line" sh scripts/explain-failures.sh "$log"
 done <<'TABLE'
 140:wine.prefix 141:wine.first_charge 150:docs.examples|checks of the DLL and the zip ran, and all of them passed.
-140:wine.prefix 141:wine.first_charge 3:sanitize.ChargeTest.Paid 30:release.dist|and these of them failed: sanitize.ChargeTest.Paid release.dist
-140:wine.prefix|Wine is the cause
-141:wine.first_charge 3:ChargeTest.Paid|nothing
-140:wine.prefixes|nothing
+140:wine.prefix 141:wine.first_charge 3:sanitize.ChargeTest.Paid 30:release.dist|checks of the DLL and the zip ran, and these of them failed: sanitize.ChargeTest.Paid release.dist
+140:wine.prefix|Wine is the cause: it could not create its prefix (see wine.prefix above), so the Wine
+140:wine.prefix|tests and the checks of the docs did not run. The native and sanitizer tests and the
+140:wine.prefix|Try build/windows/wine-run.sh --init to see Wine's own messages.
+141:wine.first_charge 3:ChargeTest.Paid|
+140:wine.prefixes|
+140:wine.prefix.more 2:Unit.A|
+|
 TABLE
-[ $status = 0 ] && echo "every failure log explained as expected"
-exit $status
+# A log that is not there (ctest stopped before it wrote one) explains nothing.
+expect 0 "" sh scripts/explain-failures.sh "$SANDBOX/no such log"
+expect 2 "Usage: explain-failures.sh FAILED_LOG" sh scripts/explain-failures.sh
+expect 2 "Usage: explain-failures.sh FAILED_LOG" sh scripts/explain-failures.sh "$log" "$log"
+finish "every failure log explained as expected"
