@@ -68,7 +68,7 @@ done
 # two charges with none.
 awk -F '\t' '{
   value = $2; gsub(/\\/, "\\\\", value)
-  print $1 ": DailyMaintenanceCost=" $2 " gives " $3 " cents|" $3 "|settings DailyMaintenanceCost=" value "\\r\\n"
+  print $1 ": DailyMaintenanceCost=" $2 " gives " $3 " cents|" $3 "|DailyMaintenanceCost=" value "\\r\\n"
 }' "$work/fees" >"$work/examples.txt"
 (cd "$work" && sh "$here/../wine/fee-table.sh" "$wine_run" "$runner" "$dll" "$work/examples.txt") ||
   status=1

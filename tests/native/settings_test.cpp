@@ -1,91 +1,66 @@
 #include <gmock/gmock.h>
 
+#include <exception>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "fixture.h"
 #include "settings/settings.h"
 #include "test_host.h"
+#include "tests/native/settings_cases.h"
+
+// A failing row is named by the table, not by its bytes.
+void PrintTo(const SettingsCase& row, std::ostream* out) { *out << row.name; }
 
 namespace {
 
 // A fee no rule produces, so "unchanged" cannot be mistaken for the default or for 0.
 constexpr std::int32_t earlierFee = 1234;
 
-struct SettingsCase {
-  const char* name;
-  std::string contents;
-  std::int32_t fee;
+// The rows of the table that the loader alone answers. Those marked wine are left out here, by
+// that mark: only Windows' reading of the file answers them, and they are played under Wine.
+struct Table {
+  std::vector<SettingsCase> rows;
+  std::string error;  // why the table could not be read, if it could not
 };
 
-void PrintTo(const SettingsCase& c, std::ostream* out) { *out << c.name; }
+const Table& table() {
+  static const Table read = [] {
+    Table result;
+    try {
+      for (const SettingsCase& row : readSettingsCases(CAMP_SETTINGS_CASES))
+        if (!row.wineOnly) result.rows.push_back(row);
+    } catch (const std::exception& e) {
+      result.error = e.what();
+    }
+    return result;
+  }();
+  return read;
+}
 
 // The settings tests, reported as such.
 class SettingsTest : public PluginTest {};
 
 class SettingsFileTest : public PluginTest, public ::testing::WithParamInterface<SettingsCase> {};
 
+// A malformed or empty table fails here, with the line that is wrong, rather than lose rows.
+TEST(SettingsCases, TableIsReadable) {
+  EXPECT_TRUE(table().error.empty()) << table().error;
+  EXPECT_FALSE(table().rows.empty()) << "no row of " CAMP_SETTINGS_CASES " is played natively";
+}
+
 TEST_P(SettingsFileTest, LoadGivesTheFee) {
   dailyMaintenanceCost = earlierFee;
-  writeSettings(GetParam().contents);
+  writeSettings(GetParam().bytes);
 
   loadMaintenanceSettings();
 
-  EXPECT_EQ(dailyMaintenanceCost, GetParam().fee);
+  EXPECT_EQ(dailyMaintenanceCost, GetParam().cents.value_or(earlierFee));
 }
 
-const std::string bom = "\xEF\xBB\xBF";
-
-INSTANTIATE_TEST_SUITE_P(
-    Rows, SettingsFileTest,
-    ::testing::Values(
-        SettingsCase{"Plain", "DailyMaintenanceCost=750\n", 750},
-        SettingsCase{"NoFinalNewline", "DailyMaintenanceCost=750", 750},
-        SettingsCase{"LeadingSpacesInValue", "DailyMaintenanceCost=   750\n", 750},
-        SettingsCase{"PlusSign", "DailyMaintenanceCost=+750\n", 750},
-        SettingsCase{"SpacesAroundEquals", "DailyMaintenanceCost = 750\n", earlierFee},
-        SettingsCase{"SpaceBeforeKey", " DailyMaintenanceCost=750\n", earlierFee},
-        SettingsCase{"LowerCaseKey", "dailymaintenancecost=750\n", earlierFee},
-        SettingsCase{"Letters", "DailyMaintenanceCost=abc\n", 0},
-        SettingsCase{"SignWithoutDigits", "DailyMaintenanceCost=-\n", 0},
-        SettingsCase{"EmptyValue", "DailyMaintenanceCost=\n", earlierFee},
-        SettingsCase{"BlankValue", "DailyMaintenanceCost=  \t \n", earlierFee},
-        // The white space that extraction skips before a number; LF ends the line instead.
-        SettingsCase{"EachWhiteSpaceBeforeValue", "DailyMaintenanceCost= \t\v\f\r750\n", 750},
-        SettingsCase{"OnlyEachWhiteSpace", "DailyMaintenanceCost= \t\v\f\r\n", earlierFee},
-        // Lines split at LF only: a CR-only file is one line, read up to the end of its number.
-        SettingsCase{"CrOnlyFirstLineIsRead",
-                     "DailyMaintenanceCost=750\rDailyMaintenanceCost=900\r", 750},
-        SettingsCase{"CrOnlyLaterLinesAreNot", "[Maintenance]\rDailyMaintenanceCost=750\r",
-                     earlierFee},
-        SettingsCase{"KeyWithoutEquals", "DailyMaintenanceCost\n", earlierFee},
-        SettingsCase{"LastLineWins", "DailyMaintenanceCost=100\nDailyMaintenanceCost=200\n", 200},
-        SettingsCase{"GoodValueAfterOneThatFailed",
-                     "DailyMaintenanceCost=abc\nDailyMaintenanceCost=750\n", 750},
-        SettingsCase{"GoodValueAfterOneOutOfRange",
-                     "DailyMaintenanceCost=99999999999\nDailyMaintenanceCost=750\n", 750},
-        SettingsCase{"EmptyLaterValueKeepsEarlier",
-                     "DailyMaintenanceCost=200\nDailyMaintenanceCost=\n", 200},
-        SettingsCase{"Negative", "DailyMaintenanceCost=-500\n", -500},
-        SettingsCase{"AboveRange", "DailyMaintenanceCost=99999999999999999999\n", INT32_MAX},
-        SettingsCase{"JustAboveRange", "DailyMaintenanceCost=2147483648\n", INT32_MAX},
-        SettingsCase{"BelowRange", "DailyMaintenanceCost=-2147483649\n", INT32_MIN},
-        SettingsCase{"TrailingWord", "DailyMaintenanceCost=750 coins\n", 750},
-        SettingsCase{"DecimalPoint", "DailyMaintenanceCost=12.5\n", 12},
-        SettingsCase{"Comma", "DailyMaintenanceCost=1,000\n", 1},
-        SettingsCase{"NoHex", "DailyMaintenanceCost=0x20\n", 0},
-        SettingsCase{"SecondEqualsIsValueText", "DailyMaintenanceCost=7=8\n", 7},
-        SettingsCase{"KeyOnlyBeforeFirstEquals", "Other=DailyMaintenanceCost=5\n", earlierFee},
-        SettingsCase{"SectionHeaderAndComments",
-                     "[Maintenance]\n; cost per day\n\nOther=1\nDailyMaintenanceCost=750\n", 750},
-        SettingsCase{"CrLfLineEnds", "[Maintenance]\r\nDailyMaintenanceCost=750\r\n", 750},
-        SettingsCase{"CrLfEmptyValue", "DailyMaintenanceCost=750\r\nDailyMaintenanceCost=\r\n",
-                     750},
-        SettingsCase{"ByteOrderMarkIsSkipped", bom + "DailyMaintenanceCost=750\n", 750},
-        SettingsCase{"ByteOrderMarkOnlyAtTheStart", "; x\n" + bom + "DailyMaintenanceCost=750\n",
-                     earlierFee},
-        SettingsCase{"EmptyFile", "", earlierFee}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, SettingsFileTest, ::testing::ValuesIn(table().rows),
+                         [](const auto& test) { return test.param.name; });
 
 TEST_F(SettingsTest, MissingFileKeepsTheFee) {
   for (const std::int32_t fee : {5000, earlierFee}) {

@@ -89,7 +89,8 @@ int hexDigit(char c) {
   return -1;
 }
 
-// \r \n \t \\ and \xHH; anything else after a backslash is an error.
+}  // namespace
+
 std::optional<std::string> unescape(const std::string& text, std::string& error) {
   std::string out;
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -119,6 +120,8 @@ std::optional<std::string> unescape(const std::string& text, std::string& error)
   }
   return out;
 }
+
+namespace {
 
 // One line into a step, or the reason it is not one. The form whose words the line starts with
 // wins; the longest, where two do ("expect heap unchanged" before a shorter one).

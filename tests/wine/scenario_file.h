@@ -2,6 +2,7 @@
 // a bad number or an unknown escape stops the run with "FILE:LINE: what is wrong".
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,11 @@ struct Step {
 // TEXT as a failure shows it: tabs, CRs, LFs and bytes outside printable ASCII escaped (\t, \r,
 // \n, \xEF), and a trailing space as \x20, so that no difference is invisible.
 std::string visible(const std::string& text);
+
+// TEXT with its escapes \r \n \t \\ and \xHH replaced by the bytes they stand for, as a
+// "settings" step and the table of settings cases (tests/settings-cases.txt) write a file; or
+// nothing, with ERROR saying why, for any other backslash.
+std::optional<std::string> unescape(const std::string& text, std::string& error);
 
 // Prints every step there is, with what it does: the scenario language's manual.
 void printSteps();
