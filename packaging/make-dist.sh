@@ -42,44 +42,48 @@ new=$dist.new  # the new release while it is made
 old=$dist.old  # the old one while it is removed
 
 # A folder this script made, whole or in part, holds SHA256SUMS and only files that it names:
-# the sums are written first and removed last. What else FOLDER holds, one a line, a folder or
-# link with a / after its name.
-strays() {
-  {
-    sed -n 's/^[0-9a-f]\{64\}  \([^/]\{1,\}\)$/\1/p' "$1/SHA256SUMS" 2>/dev/null || true
-    echo //
-    find "$1" -mindepth 1 -maxdepth 1 \( -type f -printf '%f\n' \) -o -printf '%f/\n'
-  } | awk 'BEGIN { named["SHA256SUMS"] = 1 }
-           seen && !($0 in named) { print }
-           $0 == "//" { seen = 1 }
-           !seen { named[$0] = 1 }'
-}
-# Stops unless FOLDER is absent or one this script made; WAY is the way out to name.
+# the sums are written first and removed last. The names it writes: none starts with a dot.
+named='s/^[0-9a-f]\{64\}  \([^./][^/]*\)$/\1/p'
+# Stops unless FOLDER is absent or one this script made; WAY is the way out to name. What
+# else it holds is named, a folder or link with a / after its name.
 check() {
   if [ -L "$1" ] || { [ -e "$1" ] && [ ! -d "$1" ]; }; then
     stop "$1 is not a folder, and make-dist.sh did not make it: move it away$2"
   fi
   [ -d "$1" ] || return 0
-  held=$(strays "$1" | awk '{ printf "%s%s", sep, $0; sep = ", " }')
+  held=$({
+    sed -n "$named" "$1/SHA256SUMS" 2>/dev/null || true
+    echo //
+    find "$1" -mindepth 1 -maxdepth 1 \( -type f -printf '%f\n' \) -o -printf '%f/\n'
+  } | awk 'BEGIN { named["SHA256SUMS"] = 1 }
+           seen && !($0 in named) { printf "%s%s", sep, $0; sep = ", " }
+           $0 == "//" { seen = 1 }
+           !seen { named[$0] = 1 }')
   [ -z "$held" ] || stop "$1 holds what make-dist.sh did not make ($held): move that out of it$2"
 }
-# Removes FOLDER, which check() passed: the files its SHA256SUMS names, the sums, then the
+# Removes FOLDER, which check() passed: the files its SHA256SUMS names, the sums last, then the
 # folder, which rmdir removes only if nothing else is in it.
 remove() {
   [ -d "$1" ] || return 0
-  sed -n 's/^[0-9a-f]\{64\}  \([^/]\{1,\}\)$/\1/p' "$1/SHA256SUMS" 2>/dev/null |
-    while IFS= read -r name; do rm -f -- "$1/$name"; done
-  rm -f -- "$1/SHA256SUMS"
-  rmdir -- "$1"
+  folder=$1
+  names=$(sed -n "$named" "$folder/SHA256SUMS" 2>/dev/null || true)
+  set --
+  while IFS= read -r name; do [ -z "$name" ] || set -- "$@" "$folder/$name"; done <<EOF
+$names
+EOF
+  rm -f -- "$@" "$folder/SHA256SUMS"
+  rmdir -- "$folder"
 }
 
 # Everything is checked before anything changes.
 list=$build/release-files.txt
 [ -f "$list" ] || stop "$list is missing: build the release first (./build.sh)"
-[ -s "$list" ] || stop "$list names no files: build the release again (./build.sh)"
+set --
 while IFS= read -r file; do
   [ -f "$build/$file" ] || stop "$build/$file, named in $list, is missing"
+  set -- "$@" "$file"
 done <"$list"
+[ $# -gt 0 ] || stop "$list names no files: build the release again (./build.sh)"
 check "$dist" ", or give another DIST"
 check "$new" " (make-dist.sh makes the new release there), or remove it"
 check "$old" " (make-dist.sh moves the old release there to remove it), or remove it"
@@ -87,24 +91,23 @@ check "$old" " (make-dist.sh moves the old release there to remove it), or remov
 # What a stopped run left goes first.
 remove "$new"
 remove "$old"
-case $dist in */*) mkdir -p -- "${dist%/*}/" ;; esac
+case $dist in */*) [ -d "${dist%/*}/" ] || mkdir -p -- "${dist%/*}/" ;; esac
 made=""
 trap '[ -z "$made" ] || remove "$new"' EXIT
 trap 'exit 129' HUP
 trap 'exit 130' INT
 trap 'exit 143' TERM
+made=yes  # before it is made, for an interrupt right after
 mkdir -- "$new"
-made=yes
-sums=""
-while IFS= read -r file; do
-  sum=$(sha256sum <"$build/$file")
-  sums="$sums${sum%% *}  ${file##*/}
-"
-done <"$list"
-printf '%s' "$sums" >"$new/SHA256SUMS"
-while IFS= read -r file; do
-  cp -- "$build/$file" "$new/${file##*/}"
-done <"$list"
+sums=$(cd "$build" && sha256sum -- "$@")
+while IFS= read -r line; do
+  path=${line#*  }
+  printf '%s  %s\n' "${line%%  *}" "${path##*/}"
+done >"$new/SHA256SUMS" <<EOF
+$sums
+EOF
+case $new in /*) to=$new ;; *) to=$PWD/$new ;; esac
+(cd "$build" && cp -- "$@" "$to/")
 (cd "$new" && sha256sum --quiet --strict -c SHA256SUMS) ||
   stop "$build changed while its files were copied: run it again once the build is done"
 
