@@ -117,10 +117,7 @@ case $new in /*) to=$new ;; *) to=$PWD/$new ;; esac
 # only a hard kill (kill -9, power loss) right between them leaves no DIST, with both whole
 # releases beside it in DIST.old and DIST.new, which the next run clears as its own.
 trap '' HUP INT TERM
+made=""  # a rename that fails leaves both releases whole, for the next run to clear
 if [ -d "$dist" ]; then mv -T -- "$dist" "$old"; fi
-if ! mv -T -- "$new" "$dist"; then
-  [ ! -d "$old" ] || mv -T -- "$old" "$dist"
-  stop "could not move $new to $dist; $dist is as it was"
-fi
-made=""
+mv -T -- "$new" "$dist"
 remove "$old"
