@@ -44,10 +44,12 @@ old=$dist.old  # the old one while it is removed
 # A folder this script made, whole or in part, holds SHA256SUMS and only files that it names:
 # the sums are written first and removed last. The names it writes: none starts with a dot.
 named='s/^[0-9a-f]\{64\}  \([^./][^/]*\)$/\1/p'
-# Stops unless FOLDER is absent or one this script made; WAY is the way out to name. What
-# else it holds is named, a folder or link with a / after its name.
+# check FOLDER WAY: stops unless FOLDER is absent or one this script made, naming what else it
+# holds (a folder or link with a / after its name) and the way out, ending in WAY.
 check() {
-  if [ -L "$1" ] || { [ -e "$1" ] && [ ! -d "$1" ]; }; then
+  if [ -L "$1" ]; then
+    stop "$1 is a link, and make-dist.sh did not make it: move it away$2"
+  elif [ -e "$1" ] && [ ! -d "$1" ]; then
     stop "$1 is not a folder, and make-dist.sh did not make it: move it away$2"
   fi
   [ -d "$1" ] || return 0

@@ -62,7 +62,7 @@ done <<'TABLE'
 1|BUILD DIST|old-and-file|DIST holds what make-dist.sh did not make (keep.txt)
 1|BUILD DIST|named-folder|DIST holds what make-dist.sh did not make (notes/)
 1|BUILD DIST|plain-file|DIST is not a folder, and make-dist.sh did not make it: move it away
-1|BUILD DIST|link|DIST is not a folder, and make-dist.sh did not make it: move it away
+1|BUILD DIST|link|DIST is a link, and make-dist.sh did not make it: move it away
 1|BUILD DIST|new-of-mine|DIST.new holds what make-dist.sh did not make (keep.txt): move that out of it (make-dist.sh makes the new release there), or remove it
 1|BUILD DIST|old-of-mine|DIST.old holds what make-dist.sh did not make (keep.txt): move that out of it
 TABLE
