@@ -37,7 +37,9 @@ for arg in "$@"; do
 done
 [ $count -eq 2 ] || { usage >&2; exit 2; }
 while [ "${dist%/}" != "$dist" ] && [ -n "${dist%/}" ]; do dist=${dist%/}; done
-case ${dist##*/} in "" | . | ..) echo "make-dist.sh: DIST must name a folder: $dist" >&2; exit 2 ;; esac
+case ${dist##*/} in
+  "" | . | ..) echo "make-dist.sh: DIST must name a folder: $dist" >&2; exit 2 ;;
+esac
 new=$dist.new  # the new release while it is made
 old=$dist.old  # the old one while it is removed
 

@@ -9,7 +9,7 @@ Makes the release zip OUT.zip: the DLL CampUpkeep.asi, and from the source folde
 environment variable SOURCE_DIR, required) the sample maintenance_config.ini, README.txt with
 VERSION in its title, and LICENSE.txt, the text files with Windows line ends. Every entry
 carries one fixed time: SOURCE_DATE_EPOCH if set, else the time of SOURCE's last commit. The
-zip is made beside OUT.zip and then moved to it, so that OUT.zip is whole or not there.
+zip is made beside OUT.zip and then moved to it, so that OUT.zip is never half written.
   --help  show this text
 TEXT
 }

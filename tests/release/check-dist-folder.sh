@@ -19,7 +19,8 @@ others=$(find "$dist" -mindepth 1 -maxdepth 1 ! -name SHA256SUMS -printf '%f\n' 
   tr '\n' ' ')
 
 zip_name=${zip##*/}
-[ "$files" = "$(printf '%s\n' CampUpkeep.asi SHA256SUMS "$zip_name" | LC_ALL=C sort | tr '\n' ' ')" ] ||
+expected=$(printf '%s\n' CampUpkeep.asi SHA256SUMS "$zip_name" | LC_ALL=C sort | tr '\n' ' ')
+[ "$files" = "$expected" ] ||
   bad "dist/ holds: $files(expected CampUpkeep.asi, $zip_name and SHA256SUMS)"
 
 if [ -f "$dist/SHA256SUMS" ]; then

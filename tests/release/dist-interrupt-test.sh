@@ -78,8 +78,8 @@ row() {
     what="SIG$signal $when step $at ($(cat "$folder/$at")), with dist/ as $from before"
     if [ "$signal" != KILL ]; then
       [ $code = 0 ] || : >"$work/a run stopped"
-      if ! diff -r "$folder/case" "refs/$from" >/dev/null && ! diff -r "$folder/case" refs/new >/dev/null
-      then
+      if ! diff -r "$folder/case" "refs/$from" >/dev/null &&
+        ! diff -r "$folder/case" refs/new >/dev/null; then
         echo "after $what: dist/ is neither what it was nor the new release alone; there is:"
         (cd "$folder/case" && find . | LC_ALL=C sort)
         status=1
@@ -124,6 +124,7 @@ if [ ! -e "a run stopped" ]; then
   status=1
 fi
 
-[ $status = 0 ] && echo "every interrupt left the old or the new release, and the next run made the new one" &&
+[ $status = 0 ] &&
+  echo "every interrupt left the old or the new release, and the next run made the new one" &&
   cd .. && rm -rf "$work"
 exit $status

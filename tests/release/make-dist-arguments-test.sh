@@ -17,7 +17,8 @@ while IFS='|' read -r expected arguments setup words; do
     file) mine DIST ;;
     old-and-file) mine DIST && echo old >DIST/CampUpkeep.asi &&
       (cd DIST && sha256sum CampUpkeep.asi >SHA256SUMS) ;;
-    named-folder) mkdir -p DIST/notes && (cd DIST && echo "$(: | sha256sum | cut -c1-64)  notes" >SHA256SUMS) ;;
+    named-folder) mkdir -p DIST/notes &&
+      echo "$(: | sha256sum | cut -c1-64)  notes" >DIST/SHA256SUMS ;;
     plain-file) echo "mine" >DIST ;;
     link) mine elsewhere && ln -s elsewhere DIST ;;
     new-of-mine) mine DIST.new ;;
