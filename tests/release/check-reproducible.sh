@@ -28,7 +28,7 @@ build "$first" ""
   export TZ LC_ALL LANG && build "$second" '2001-02-03 04:05:06' "$@")
 
 status=0
-for built in $(cat "$first/build/windows/release-files.txt"); do
+while IFS= read -r built; do
   a=$first/build/windows/$built
   b=$second/build/windows/$built
   if cmp "$a" "$b"; then
@@ -37,6 +37,6 @@ for built in $(cat "$first/build/windows/release-files.txt"); do
     echo "DIFFERENT: $(basename "$a")"
     status=1
   fi
-done
+done <"$first/build/windows/release-files.txt"
 rm -rf "$work"
 exit $status

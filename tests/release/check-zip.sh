@@ -30,10 +30,13 @@ crlf() { sed 's/$/\r/' "$1"; }
 crlf "$src/packaging/maintenance_config.ini" >"$work/ini"
 sed "s/@VERSION@/$version/g" "$src/packaging/README.txt" | sed '2d; s/$/\r/' >"$work/readme"
 crlf "$src/LICENSE" >"$work/licence"
-for pair in "ini maintenance_config.ini" "licence LICENSE.txt"; do
-  set -- $pair
-  cmp -s "$work/$1" "$work/unpacked/$2" || bad "$2 is not its repository file with CR LF line ends"
-done
+while read -r mine theirs; do
+  cmp -s "$work/$mine" "$work/unpacked/$theirs" ||
+    bad "$theirs is not its repository file with CR LF line ends"
+done <<'PAIRS'
+ini maintenance_config.ini
+licence LICENSE.txt
+PAIRS
 # The readme but for its underline (line 2), which is checked against its title below.
 sed 2d "$work/unpacked/README.txt" | cmp -s "$work/readme" - ||
   bad "README.txt is not its repository file with CR LF line ends"

@@ -1,58 +1,71 @@
 #!/bin/sh
 # make-dist-arguments-test.sh MAKE_DIST BUILD: the release step on wrong arguments and on
-# folders it did not make: each case below must exit with its status and leave every file as it
-# was, the player's own ones above all. It works in the current folder.
+# folders it did not make: each case below must leave every file as it was, the player's own
+# ones above all, exit with its status and say what it must (the way out, for a refused
+# folder). It works in the current folder.
 set -u
 [ $# -eq 2 ] || { echo "usage: make-dist-arguments-test.sh MAKE_DIST BUILD" >&2; exit 2; }
 make_dist=$1
 build=$2
 status=0
 # status | the arguments (BUILD is the real build, NONE a folder that does not exist, DIST a
-# folder holding a file of its own) | what is in DIST before
-while IFS='|' read -r expected arguments setup; do
+# folder) | what is there before | what the output must hold
+while IFS='|' read -r expected arguments setup words; do
   rm -rf case && mkdir case && cd case || exit 1
+  mine() { mkdir -p "$1" && echo "mine" >"$1/keep.txt"; }
   case $setup in
-    file) mkdir DIST && echo "mine" >DIST/keep.txt ;;
-    old-and-file) mkdir DIST && echo "mine" >DIST/keep.txt && echo old >DIST/CampUpkeep.asi &&
+    file) mine DIST ;;
+    old-and-file) mine DIST && echo old >DIST/CampUpkeep.asi &&
       (cd DIST && sha256sum CampUpkeep.asi >SHA256SUMS) ;;
+    named-folder) mkdir -p DIST/notes &&
+      echo "$(: | sha256sum | cut -c1-64)  notes" >DIST/SHA256SUMS ;;
     plain-file) echo "mine" >DIST ;;
+    link) mine elsewhere && ln -s elsewhere DIST ;;
+    new-of-mine) mine DIST.new ;;
+    old-of-mine) mkdir DIST && mine DIST.old ;;
     none) ;;
   esac
   before=$(find . | LC_ALL=C sort; find . -type f -exec sha256sum {} + | LC_ALL=C sort)
-  # BUILD stands for the build folder, whose path may hold spaces: one argument, whole.
   set -f
   set --
-  # shellcheck disable=SC2086 # the table's words, split on purpose
   for word in $arguments; do
-    [ "$word" = BUILD ] && word=$build
+    [ "$word" != BUILD ] || word=$build
     set -- "$@" "$word"
   done
   set +f
   out=$(sh "$make_dist" "$@" 2>&1)
   code=$?
   after=$(find . | LC_ALL=C sort; find . -type f -exec sha256sum {} + | LC_ALL=C sort)
-  if [ "$code" != "$expected" ]; then
-    printf 'make-dist.sh %s (%s): exit status %s, expected %s; it said:\n%s\n' "$arguments" \
-      "$setup" "$code" "$expected" "$out"
-    status=1
-  elif [ "$before" != "$after" ]; then
+  if [ "$before" != "$after" ]; then
     printf 'make-dist.sh %s (%s) changed files:\nbefore:\n%s\nafter:\n%s\n' "$arguments" \
       "$setup" "$before" "$after"
+    status=1
+  elif [ "$code" != "$expected" ] || ! printf '%s\n' "$out" | grep -qF -- "$words"; then
+    printf 'make-dist.sh %s (%s): exit status %s, expected %s and "%s"; it said:\n%s\n' \
+      "$arguments" "$setup" "$code" "$expected" "$words" "$out"
     status=1
   else
     echo "as it should: make-dist.sh $arguments ($setup): exit status $code, nothing changed"
   fi
   cd .. || exit 1
 done <<'TABLE'
-2||file
-2|DIST|file
-2|BUILD DIST extra|file
-0|--help|file
-1|NONE DIST|file
-1|BUILD DIST|file
-1|BUILD DIST|old-and-file
-1|BUILD DIST|plain-file
-1|NONE NEW|none
+2||file|Usage: make-dist.sh BUILD DIST
+2|DIST|file|Usage: make-dist.sh BUILD DIST
+2|BUILD DIST extra|file|Usage: make-dist.sh BUILD DIST
+2|--frob DIST|file|unknown option: --frob
+2|BUILD DIST --frob|file|unknown option: --frob
+2|BUILD .|file|DIST must name a folder: .
+0|--help|file|Usage: make-dist.sh BUILD DIST
+0|BUILD DIST --help|file|Usage: make-dist.sh BUILD DIST
+1|NONE DIST|file|NONE/release-files.txt is missing: build the release first
+1|NONE NEW|none|NONE/release-files.txt is missing: build the release first
+1|BUILD DIST|file|DIST holds what make-dist.sh did not make (keep.txt): move that out of it, or give another DIST
+1|BUILD DIST|old-and-file|DIST holds what make-dist.sh did not make (keep.txt)
+1|BUILD DIST|named-folder|DIST holds what make-dist.sh did not make (notes/)
+1|BUILD DIST|plain-file|DIST is not a folder, and make-dist.sh did not make it: move it away
+1|BUILD DIST|link|DIST is a link, and make-dist.sh did not make it: move it away
+1|BUILD DIST|new-of-mine|DIST.new holds what make-dist.sh did not make (keep.txt): move that out of it (make-dist.sh makes the new release there), or remove it
+1|BUILD DIST|old-of-mine|DIST.old holds what make-dist.sh did not make (keep.txt): move that out of it
 TABLE
 rm -rf case
 exit $status

@@ -22,9 +22,10 @@ while IFS='|' read -r fault message; do
     echo "the fault changed nothing: $fault"
     status=1
   else
-    (cd files && zip -q -X ../faulty.zip -- *)
-    out=$(sh "$here/check-zip.sh" "$cmake" "$PWD/faulty.zip" "$3" "$4" "$version" 2>&1)
-    if [ $? -eq 0 ] || ! printf '%s\n' "$out" | grep -qF -- "$message"; then
+    (cd files && find . -mindepth 1 | sed "s|^\./||" | zip -q -X -@ ../faulty.zip)
+    code=0
+    out=$(sh "$here/check-zip.sh" "$cmake" "$PWD/faulty.zip" "$3" "$4" "$version" 2>&1) || code=$?
+    if [ $code -eq 0 ] || ! printf '%s\n' "$out" | grep -qF -- "$message"; then
       printf 'for: %s\nexpected it to fail with: %s\ngot:\n%s\n' "$fault" "$message" "$out"
       status=1
     fi

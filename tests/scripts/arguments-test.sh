@@ -69,9 +69,15 @@ sh tests/fixed-layout.sh --help|0|usage: fixed-layout.sh
 sh tests/fixed-layout.sh --aslr true|2|unknown option: --aslr
 sh packaging/make-dist.sh --help|0|make-dist.sh BUILD DIST
 sh packaging/make-dist.sh|2|make-dist.sh BUILD DIST
+sh packaging/make-dist.sh --frob X|2|unknown option: --frob
+sh packaging/make-zip.sh --help|0|SOURCE_DIR
+sh packaging/make-zip.sh --frob a b|2|unknown option: --frob
+sh packaging/make-zip.sh out.zip asi 1.0.0|2|SOURCE_DIR is not set
 sh tests/docs/check-docs.sh wine-run runner dll|2|usage
 sh tests/docs/check-docs.sh wine-run runner dll no-such-readme.md|2|cannot read no-such-readme.md
 sh tests/release/check-dist.sh packaging/make-dist.sh build|2|usage
+sh tests/release/check-dist-folder.sh dist dll|2|usage
+sh tests/release/dist-interrupt-test.sh packaging/make-dist.sh build|2|usage
 sh tests/release/check-zip.sh cmake zip dll|2|usage
 sh tests/release/check-zip-version.sh cmake dll|2|usage
 sh tests/release/check-reproducible.sh|2|usage
@@ -87,6 +93,8 @@ sh tests/wine/verdict.sh --frobnicate|2|unknown option: --frobnicate
 sh packaging/make-zip.sh out.txt asi 1.0.0|2|not a .zip
 sh tests/release/fixtures/deletes-dist.sh BUILD DIST|2|only for
 sh tests/release/fixtures/every-zip.sh build somewhere|2|only for
+sh tests/release/fixtures/in-place.sh build somewhere|2|only for
+sh tests/release/fixtures/unshielded-swap.sh build somewhere|2|only for
 sh tests/wine/fee-table.sh wine-run runner dll|2|usage
 sh tests/fuzz/run-fuzzer.sh 10 fuzzer|2|usage
 sh tests/fixed-layout.sh|2|usage
