@@ -47,7 +47,7 @@ packaging/make-dist.sh build/windows dist
 if [ $demo = yes ]; then
   echo
   # The demo is the test wine.demo, after the Wine prefix it needs.
-  ctest --test-dir build/windows --no-tests=error -R '^wine\.(prefix|demo)$' \
+  ctest --test-dir build/windows --no-tests=error -R '^wine\.(prefix|demo)$' 9>&- \
     --output-on-failure >build/windows/demo-ctest.log 2>&1 || {
     cat build/windows/demo-ctest.log >&2
     fail "the demo did not run to its end under Wine (see above). dist/ is built;" \

@@ -105,7 +105,7 @@ if [ -n "$scenario" ]; then
     exit 1
   lock_build test.sh "$given"
   scripts/build-preset.sh ./test.sh windows -DCAMP_TESTS=ON || exit 1
-  ctest --test-dir build/windows --no-tests=error -R '^wine\.prefix$' >/dev/null ||
+  ctest --test-dir build/windows --no-tests=error -R '^wine\.prefix$' >/dev/null 9>&- ||
     fail "Wine could not create its prefix: try build/windows/wine-run.sh --init"
   # A folder for each file, by its place on the command line: two files of one name never share
   # one. Those of the last scenario run go first (this run holds the lock).
@@ -158,7 +158,7 @@ ctest --test-dir build -N --show-only=json-v1 >"$registered"
 if [ -n "$pattern" ]; then
   matched=$(for tree in $trees; do
     # shellcheck disable=SC2086 # the label filter is two words or none
-    ctest --test-dir "build/$tree" -N $label_filter -R "$pattern" | grep '^ *Test *#'
+    ctest --test-dir "build/$tree" -N $label_filter -R "$pattern" | grep '^ *Test *#' || true
   done)
   [ -n "$matched" ] ||
     fail "no test matches -R '$pattern'${label_filter:+ among those that --quick runs}; ctest" \
@@ -166,7 +166,7 @@ if [ -n "$pattern" ]; then
 fi
 
 # shellcheck disable=SC2086
-ctest --test-dir build -j "$(nproc)" --output-on-failure --no-tests=error \
+ctest --test-dir build -j "$(nproc)" --output-on-failure --no-tests=error 9>&- \
   --output-junit "$junit" $label_filter ${pattern:+-R "$pattern"} || {
   failed=build/Testing/Temporary/LastTestsFailed.log
   scripts/explain-failures.sh "$failed" >&2

@@ -4,7 +4,8 @@
 # the lock on the checkout's build folder (build/run.lock, with flock), so that one run at a time
 # builds and tests there. The holder writes its COMMAND and pid into the lock file; a second run
 # says which run it waits for, waits until that one ends, then goes on. The lock is held on file
-# descriptor 9 until the script ends (and by any child still running then).
+# descriptor 9 until the script ends, and by any child still running then: what starts Wine,
+# whose server outlives the run by seconds, is started with 9>&-, so that the lock ends with it.
 lock_build() {
   command -v flock >/dev/null ||
     { echo "$1: flock is missing: apt-get install util-linux" >&2; exit 1; }
