@@ -120,7 +120,7 @@ if [ -n "$scenario" ]; then
     # shellcheck disable=SC2086 # $timeline is empty or one word
     (cd "$folders/$number" && sh "$root/tests/wine/verdict.sh" "$root/build/windows/wine-run.sh" \
       "$root/build/windows/bin/runner.exe" "Z:$root/build/windows/bin/CampUpkeep.asi" \
-      "Z:$file" $timeline) || status=1
+      "Z:$file" $timeline) 9>&- || status=1
   done
   exit $status
 fi
