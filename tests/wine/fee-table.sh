@@ -2,12 +2,16 @@
 # fee-table.sh WINE_RUN RUNNER DLL TABLE: plays every row of TABLE against the DLL under Wine, in
 # one run, each row with a fresh load. A row is NAME|CENTS|STEP|STEP...: the steps set up the
 # game folder (settings TEXT, settings-folder, no-settings, hold shared|exclusive), then the DLL
-# is loaded with plenty of cash, and its first charge must take exactly CENTS; two unpaid
-# charges follow, so that the run shows both notices. The run's log is left in run.log, in the
-# current folder; for each row that failed it prints "NAME, but: WHAT".
+# is loaded with plenty of cash, and its first charge must take exactly CENTS; two more charges
+# follow with no cash: unpaid for a fee above 0, so that the run shows both notices, and paid
+# again for a fee of 0 or less. A table that is missing or has no rows fails. The run's log is
+# left in run.log, in the current folder; for each row that failed it prints "NAME, but: WHAT".
 set -u
 [ $# -eq 4 ] || { echo "usage: fee-table.sh WINE_RUN RUNNER DLL TABLE" >&2; exit 2; }
 here=$(cd "$(dirname "$0")" && pwd)
+[ -f "$4" ] || { echo "fee-table.sh: no table $4"; exit 1; }
+rows=$(awk '!/^#/ && NF' "$4" | grep -c .)
+[ "$rows" -gt 0 ] || { echo "fee-table.sh: $4 has no rows"; exit 1; }
 awk -F '|' '/^#/ || !NF { next } {
   cash = $2 > 0 ? 2147483647 : 1000000
   print "say row " $1

@@ -49,5 +49,5 @@ std::string visible(const std::string& text);
 void printSteps();
 
 // Appends the steps of PATH, with each "include FILE" (relative to PATH) replaced by its steps.
-// On the first error, prints it and returns false.
+// On the first error, prints it and returns false; a file with no steps at all is one.
 bool readScenario(const std::string& path, std::vector<Step>& steps);
