@@ -7,6 +7,7 @@
 # again for a fee of 0 or less. A table that is missing or has no rows fails. The run's log is
 # left in run.log, in the current folder; for each row that failed it prints "NAME, but: WHAT".
 set -u
+[ "${1:-}" = --help ] && { echo "usage: fee-table.sh WINE_RUN RUNNER DLL TABLE"; exit 0; }
 [ $# -eq 4 ] || { echo "usage: fee-table.sh WINE_RUN RUNNER DLL TABLE" >&2; exit 2; }
 here=$(cd "$(dirname "$0")" && pwd)
 [ -f "$4" ] || { echo "fee-table.sh: no table $4"; exit 1; }

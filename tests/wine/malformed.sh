@@ -5,6 +5,7 @@
 # runner's list of its steps, read from its own --steps. A table that is missing or has no rows
 # fails. It writes bad.txt and run.log in the current folder.
 set -u
+[ "${1:-}" = --help ] && { echo "usage: malformed.sh WINE_RUN RUNNER PLUGIN TABLE"; exit 0; }
 [ $# -eq 4 ] || { echo "usage: malformed.sh WINE_RUN RUNNER PLUGIN TABLE" >&2; exit 2; }
 wine_run=$1
 runner=$2

@@ -6,6 +6,7 @@
 # for another reason, or for that one and more, has not shown that it catches its fault. The
 # run's log is left in run.log.
 set -u
+[ "${1:-}" = --help ] && { echo "usage: wrong-runs.sh WINE_RUN RUNNER PLUGIN TABLE NAME"; exit 0; }
 [ $# -eq 5 ] || { echo "usage: wrong-runs.sh WINE_RUN RUNNER PLUGIN TABLE NAME" >&2; exit 2; }
 here=$(cd "$(dirname "$0")" && pwd)
 table=$4
