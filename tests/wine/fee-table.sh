@@ -4,11 +4,17 @@
 # as the top of tests/settings-cases.txt describes: BYTES is written as the settings file (unless
 # STEP is no-settings or settings-folder), STEP, if any, sets up the game folder, then the DLL is
 # loaded with plenty of cash, and its first charge must take exactly CENTS ("unchanged": the
-# default 5000); two unpaid charges follow, so that the run shows both notices. The run's log is
-# left in run.log, in the current folder; for each row that failed it prints "NAME, but: WHAT".
+# default 5000); two more charges follow with no cash: unpaid for a fee above 0, so that the run
+# shows both notices, and paid again for a fee of 0 or less. A table that is missing or has no
+# rows fails. The run's log is left in run.log, in the current folder; for each row that failed
+# it prints "NAME, but: WHAT".
 set -u
+[ "${1:-}" = --help ] && { echo "usage: fee-table.sh WINE_RUN RUNNER DLL TABLE"; exit 0; }
 [ $# -eq 4 ] || { echo "usage: fee-table.sh WINE_RUN RUNNER DLL TABLE" >&2; exit 2; }
 here=$(cd "$(dirname "$0")" && pwd)
+[ -f "$4" ] || { echo "fee-table.sh: no table $4"; exit 1; }
+rows=$(awk '!/^#/ && NF' "$4" | grep -c .)
+[ "$rows" -gt 0 ] || { echo "fee-table.sh: $4 has no rows"; exit 1; }
 awk -F '|' '/^#/ || !NF { next }
 NF < 3 || NF > 4 || ($2 != "unchanged" && $2 !~ /^-?[0-9]+$/) || (NF == 4 && $4 !~ /^wine( |$)/) {
   print FILENAME ":" FNR ": not NAME|CENTS|BYTES or NAME|CENTS|BYTES|wine[ STEP]" >"/dev/stderr"

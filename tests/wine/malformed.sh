@@ -1,18 +1,31 @@
 #!/bin/sh
 # malformed.sh WINE_RUN RUNNER PLUGIN TABLE: each malformed scenario line of TABLE (malformed.txt:
 # LINE|MESSAGE rows), as line 2 of a scenario, must stop the run before any step is played with
-# exactly "bad.txt:2: MESSAGE", and the run must not pass. It writes bad.txt in the current
-# folder.
+# exactly "bad.txt:2: MESSAGE", and the run must not pass. In MESSAGE, {steps} stands for the
+# runner's list of its steps, read from its own --steps. A table that is missing or has no rows
+# fails. It writes bad.txt and run.log in the current folder.
 set -u
+[ "${1:-}" = --help ] && { echo "usage: malformed.sh WINE_RUN RUNNER PLUGIN TABLE"; exit 0; }
 [ $# -eq 4 ] || { echo "usage: malformed.sh WINE_RUN RUNNER PLUGIN TABLE" >&2; exit 2; }
 wine_run=$1
 runner=$2
 plugin=$3
 table=$4
 work=$PWD
+[ -f "$table" ] || { echo "malformed.sh: no table $table"; exit 1; }
+# Each line of --steps is "  USAGE  HELP", with two spaces or more after the usage.
+"$wine_run" "$runner" --steps </dev/null >run.log 2>&1
+steps=$(tr -d '\r' <run.log | awk '{ sub(/^  /, ""); sub(/  .*/, "")
+  list = list (NR > 1 ? ", " : "") $0 } END { print list }')
+[ -n "$steps" ] || { echo "malformed.sh: the runner listed no steps:"; cat run.log; exit 1; }
 status=0
+rows=0
 while IFS='|' read -r line message; do
-  case $line in '#'*) continue ;; esac
+  case $line in '#'* | '') continue ;; esac
+  rows=$((rows + 1))
+  case $message in
+    *'{steps}'*) message="${message%%'{steps}'*}$steps${message#*'{steps}'}" ;;
+  esac
   printf '# a malformed line\n%s\nload\nunload\n' "$line" >bad.txt
   # Into a file, not a pipe: Wine's background services, when this run starts them, inherit
   # its output and would hold a pipe open until they end, seconds later.
@@ -32,4 +45,5 @@ while IFS='|' read -r line message; do
     echo "stopped as it should: $line"
   fi
 done <"$table"
+[ $rows -gt 0 ] || { echo "malformed.sh: $table has no rows"; exit 1; }
 exit $status

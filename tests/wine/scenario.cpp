@@ -192,6 +192,10 @@ void loadPlugin(const char* path) {
   if (entryModule != plugin) fail("registered entry is not in the plug-in");
 }
 
+// One case for every step, and no default: a step without a player does not compile, whether or
+// not warnings are errors in this build. Checks of the calls and of the game look at what has
+// happened; every other step first requires each call so far to be matched (checkAllMatched).
+#pragma GCC diagnostic error "-Wswitch"
 void playStep(const Step& step, const char* pluginPath) {
   switch (step.verb) {
     case Verb::call:
@@ -218,63 +222,73 @@ void playStep(const Step& step, const char* pluginPath) {
     case Verb::say:
       std::printf("%s\n", step.text.c_str());
       return;
-    default:
-      break;
-  }
-
-  checkAllMatched();
-  switch (step.verb) {
+    case Verb::repeat:
+    case Verb::end:
+    case Verb::include:
+      return;  // unrolled by play(), and replaced by their lines when the file is read
     case Verb::load:
+      checkAllMatched();
       loadPlugin(pluginPath);
       break;
     case Verb::unload:
+      checkAllMatched();
       if (!FreeLibrary(plugin)) fail("FreeLibrary failed");
       plugin = nullptr;
       break;
     case Verb::start:
+      checkAllMatched();
       standinStartScript();
       break;
     case Verb::frames:
+      checkAllMatched();
       standinRunFrames(static_cast<std::uint64_t>(step.number));
       break;
     case Verb::ms:
+      checkAllMatched();
       standinRunMs(static_cast<std::uint64_t>(step.number));
       break;
     case Verb::day:
+      checkAllMatched();
       sim::game.day = static_cast<std::int32_t>(step.number);
       break;
     case Verb::cash:
+      checkAllMatched();
       sim::game.cash = static_cast<std::int32_t>(step.number);
       break;
     case Verb::earn:
+      checkAllMatched();
       sim::game.cash += static_cast<std::int32_t>(step.number);
       break;
     case Verb::thread: {
+      checkAllMatched();
       HANDLE thread = CreateThread(nullptr, 0, idleThread, nullptr, 0, nullptr);
       WaitForSingleObject(thread, INFINITE);
       CloseHandle(thread);
       break;
     }
     case Verb::settings:
+      checkAllMatched();
       writeSettings(step.text);
       break;
     case Verb::noSettings:
+      checkAllMatched();
       removeSettings();
       break;
     case Verb::settingsFolder:
+      checkAllMatched();
       removeSettings();
       CreateDirectoryA(settingsFile, nullptr);
       break;
     case Verb::holdShared:
     case Verb::holdExclusive:
+      checkAllMatched();
       holdSettings(step.verb == Verb::holdShared);
       break;
     case Verb::release:
+      checkAllMatched();
       CloseHandle(heldFile);
       heldFile = INVALID_HANDLE_VALUE;
       break;
-    default:
-      fail("a step the player does not know: " + step.line);
   }
 
   report();

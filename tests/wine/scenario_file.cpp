@@ -231,10 +231,12 @@ bool readFile(const std::string& path, std::vector<Step>& steps) {
 
 }  // namespace
 
+// At least two spaces after each usage, and never two inside one, so that a script can tell a
+// usage from its help (malformed.sh does).
 void printSteps() {
   for (const Form& form : forms) {
     const std::string usage = std::string(form.words) + placeholder(form.argument);
-    std::printf("  %-24s %s\n", usage.c_str(), form.help);
+    std::printf("  %-23s  %s\n", usage.c_str(), form.help);
   }
 }
 
@@ -261,7 +263,13 @@ std::string visible(const std::string& text) {
 
 bool readScenario(const std::string& path, std::vector<Step>& steps) {
   including = {path};
+  const std::size_t before = steps.size();
   if (!readFile(path, steps)) return false;
+  // A file that lost its lines would otherwise pass, having checked nothing.
+  if (steps.size() == before) {
+    const std::string name = path.substr(path.find_last_of("/\\") + 1);
+    return std::printf("%s: no steps to play\n", name.c_str()), false;
+  }
   // Every repeat has its end, and every end its repeat.
   std::vector<const Step*> open;
   for (const Step& step : steps) {

@@ -2,27 +2,36 @@
 
 #include <windows.h>
 
-#include <atomic>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
 constexpr ULONGLONG limitMs = 5000;
 
+// The step's name and when it started (0 while no step is being played) change together, under
+// the lock: the watchdog never reads a name that the main thread is rewriting, nor pairs one
+// step's name with another's start. The main thread holds the lock only to copy a name, never
+// while it plays, so a stuck step cannot keep the watchdog out.
+SRWLOCK lock = SRWLOCK_INIT;
 char step[256];
-std::atomic<ULONGLONG> startedAt{0};  // 0 while no step is being played
+ULONGLONG startedAt = 0;
 bool (*running)() = nullptr;
 
 DWORD WINAPI watch(void* ready) {
   SetEvent(ready);
   for (;;) {
     Sleep(100);
-    const ULONGLONG started = startedAt.load();
-    if (!started || GetTickCount64() - started < limitMs) continue;
+    char name[sizeof step];
+    AcquireSRWLockExclusive(&lock);
+    const bool late = startedAt && GetTickCount64() - startedAt >= limitMs;
+    if (late) std::memcpy(name, step, sizeof step);
+    ReleaseSRWLockExclusive(&lock);
+    if (!late) continue;
     // The main thread is stuck, perhaps inside the CRT: write with the system, then end at once.
     char line[400];
     const int size = std::snprintf(
-        line, sizeof line, "FAIL at %s: no answer for %llu s: %s\n", step, limitMs / 1000,
+        line, sizeof line, "FAIL at %s: no answer for %llu s: %s\n", name, limitMs / 1000,
         running() ? "the plug-in's script has not given control back (no scriptWait)"
                   : "the step has not finished");
     DWORD written = 0;
@@ -44,9 +53,17 @@ void startWatchdog(bool (*scriptRunning)()) {
 }
 
 void watchStep(const char* where) {
-  startedAt.store(0);
-  std::snprintf(step, sizeof step, "%s", where);
-  startedAt.store(GetTickCount64());
+  AcquireSRWLockExclusive(&lock);
+  const std::size_t length = std::strlen(where);
+  const std::size_t size = length < sizeof step ? length : sizeof step - 1;
+  std::memcpy(step, where, size);
+  step[size] = '\0';
+  startedAt = GetTickCount64();
+  ReleaseSRWLockExclusive(&lock);
 }
 
-void stepDone() { startedAt.store(0); }
+void stepDone() {
+  AcquireSRWLockExclusive(&lock);
+  startedAt = 0;
+  ReleaseSRWLockExclusive(&lock);
+}

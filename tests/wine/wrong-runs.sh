@@ -1,0 +1,42 @@
+#!/bin/sh
+# wrong-runs.sh WINE_RUN RUNNER PLUGIN TABLE NAME [ARG...]: plays the row NAME of TABLE (wrong-runs.txt:
+# NAME|PLUG-IN|FAILURE|STEP|STEP... rows) against PLUGIN, the file that its PLUG-IN names, its
+# steps one a line in NAME.txt in the current folder. It passes only if the run fails (by the
+# same verdict as every run) and FAILURE is its one and only failure line: a check that fails
+# for another reason, or for that one and more, has not shown that it catches its fault. The
+# run's log is left in run.log. ARGs go to the runner after the scenario (--timeline).
+set -u
+usage="usage: wrong-runs.sh WINE_RUN RUNNER PLUGIN TABLE NAME [ARG...]"
+[ "${1:-}" = --help ] && { echo "$usage"; exit 0; }
+[ $# -ge 5 ] || { echo "$usage" >&2; exit 2; }
+here=$(cd "$(dirname "$0")" && pwd)
+wine_run=$1
+runner=$2
+plugin=$3
+table=$4
+name=$5
+shift 5
+[ -f "$table" ] || { echo "wrong-runs.sh: no table $table"; exit 1; }
+row() { awk -F '|' -v name="$name" '!/^#/ && $1 == name' "$table"; }
+rows=$(row | grep -c .)
+[ "$rows" -eq 1 ] || { echo "wrong-runs.sh: $table has $rows rows named $name, not one"; exit 1; }
+expected=$(row | awk -F '|' '{ print $3 }')
+row | awk -F '|' '{ for (i = 4; i <= NF; i++) print $i }' >"$name.txt"
+if sh "$here/verdict.sh" "$wine_run" "$runner" "Z:$plugin" "Z:$PWD/$name.txt" "$@" >/dev/null; then
+  cat run.log
+  echo "wrong-runs.sh: FAILED, the run passed; it must fail with: $expected"
+  exit 1
+fi
+got=$(grep '^FAIL\( at \|: \)' run.log)
+if [ "$got" = "$expected" ]; then
+  echo "wrong-runs.sh: failed as it should, with only: $expected"
+  exit 0
+fi
+cat run.log
+if printf '%s\n' "$got" | grep -qxF -- "$expected"; then
+  echo "wrong-runs.sh: FAILED, it failed with its line, but not with that alone: $expected"
+else
+  echo "wrong-runs.sh: FAILED, its one failure line must be: $expected"
+fi
+printf 'its failure lines were:\n%s\n' "${got:-(none)}"
+exit 1
