@@ -129,7 +129,7 @@ scripts/prepare.sh --again ./test.sh cmake make g++ libgtest-dev libgmock-dev cl
   libclang-rt-dev g++-mingw-w64-x86-64 wine wine64 zip git || exit 1
 lock_build test.sh "$given"
 
-before=$(scripts/tree-state.sh .) ||
+before=$(tests/harness/tree-state.sh .) ||
   fail "the repository check cannot run outside a git checkout: run ./test.sh in a clone"
 status_before=$(git status --porcelain -uall 2>/dev/null || true)
 werror=OFF
@@ -169,16 +169,16 @@ fi
 ctest --test-dir build -j "$(nproc)" --output-on-failure --no-tests=error 9>&- \
   --output-junit "$junit" $label_filter ${pattern:+-R "$pattern"} || {
   failed=build/Testing/Temporary/LastTestsFailed.log
-  scripts/explain-failures.sh "$failed" >&2
+  tests/harness/explain-failures.sh "$failed" >&2
   names=$(sed 's/^[0-9]*://' "$failed" 2>/dev/null | tr '\n' ' ')
   fail "tests failed: ${names:-(ctest named none; its output is above)}. Each is listed above" \
     "with its output; rerun one with ./test.sh -R NAME"
 }
 
-scripts/check-complete.sh ${label_filter:+--skipped "$skipped"} ${pattern:+-R "$pattern"} . \
+tests/harness/check-complete.sh ${label_filter:+--skipped "$skipped"} ${pattern:+-R "$pattern"} . \
   "$junit" "$registered" || fail "the run did not hold what tests/run-holds.txt lists (see above)"
 
-after=$(scripts/tree-state.sh .)
+after=$(tests/harness/tree-state.sh .)
 if [ "$before" != "$after" ]; then
   status_after=$(git status --porcelain -uall 2>/dev/null || true)
   new=$(printf '%s\n' "$status_after" | grep -vxF -e "$status_before" || true)

@@ -18,8 +18,8 @@
 #include "host/natives.h"
 #include "plugin/plugin.h"
 #include "settings/settings.h"
-#include "tests/native/test_host.h"
-#include "tests/sim/sim.h"
+#include "tests/harness/test_host.h"
+#include "tests/harness/sim.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 # How a planted fault is proven: add_catches_test(NAME MESSAGE COMMAND...) passes only if
-# COMMAND fails and prints MESSAGE (tests/expect-fail.sh). A ";" in MESSAGE is kept, not taken
+# COMMAND fails and prints MESSAGE (tests/harness/expect-fail.sh). A ";" in MESSAGE is kept, not taken
 # as a list separator, and a MESSAGE that starts with "-" is not taken for an option.
 function(add_catches_test name message)
   cmake_parse_arguments(PARSE_ARGV 2 catches "" "WORKING_DIRECTORY" "COMMAND")
   string(REPLACE ";" "\\;" message "${message}")
-  set(command sh ${CMAKE_SOURCE_DIR}/tests/expect-fail.sh -- "${message}" ${catches_COMMAND})
+  set(command sh ${CMAKE_SOURCE_DIR}/tests/harness/expect-fail.sh -- "${message}" ${catches_COMMAND})
   if(catches_WORKING_DIRECTORY)
     add_test(NAME ${name} COMMAND ${command} WORKING_DIRECTORY ${catches_WORKING_DIRECTORY})
   else()

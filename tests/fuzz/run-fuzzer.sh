@@ -29,7 +29,7 @@ mkdir found
 # pointers among them, as material for new inputs. Where the system refuses the latter, the
 # seeds are still played first and in full; only the inputs after them vary.
 status=0
-sh "$(dirname "$0")/../fixed-layout.sh" "$fuzzer" "$@" -seed=1 -reload=0 -runs="$runs" \
+sh "$(dirname "$0")/../harness/fixed-layout.sh" "$fuzzer" "$@" -seed=1 -reload=0 -runs="$runs" \
   -exact_artifact_path="$PWD/failing-input" "$PWD/found" "$seeds" || status=$?
 [ $status -eq 0 ] && exit 0
 if [ ! -f failing-input ]; then

@@ -4,7 +4,7 @@
 #include "fixture.h"
 #include "plugin/plugin.h"
 #include "settings/settings.h"
-#include "tests/sim/sim.h"
+#include "tests/harness/sim.h"
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;

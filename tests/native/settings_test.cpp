@@ -7,7 +7,7 @@
 
 #include "fixture.h"
 #include "settings/settings.h"
-#include "test_host.h"
+#include "tests/harness/test_host.h"
 #include "tests/native/settings_cases.h"
 
 // A failing row is named by the table, not by its bytes.

@@ -5,7 +5,7 @@
 
 #include "fixture.h"
 #include "host/natives.h"
-#include "tests/sim/sim.h"
+#include "tests/harness/sim.h"
 
 using TestHostTest = PluginTest;
 

@@ -53,20 +53,20 @@ sh scripts/build-preset.sh --fresh native|2|unknown option: --fresh
 sh scripts/check-cmake.sh --help|0|cmakeMinimumRequired of PRESETS
 sh scripts/check-cmake.sh --frobnicate|2|unknown option: --frobnicate
 sh scripts/check-cmake.sh a.json b.json|2|cmakeMinimumRequired of PRESETS
-sh scripts/check-complete.sh|2|usage
-sh scripts/check-complete.sh --help|0|usage: check-complete.sh
-sh scripts/check-complete.sh --listed-only . a b|2|unknown option: --listed-only
-sh scripts/tree-state.sh|2|usage
-sh scripts/tree-state.sh --help|0|usage: tree-state.sh
-sh scripts/tree-state.sh --all .|2|unknown option: --all
-sh scripts/explain-failures.sh|2|usage
-sh scripts/explain-failures.sh --help|0|usage: explain-failures.sh
-sh scripts/explain-failures.sh --quiet log|2|unknown option: --quiet
-sh tests/expect-fail.sh|2|usage
-sh tests/expect-fail.sh --help|0|usage: expect-fail.sh
-sh tests/expect-fail.sh --quiet message false|2|unknown option: --quiet
-sh tests/fixed-layout.sh --help|0|usage: fixed-layout.sh
-sh tests/fixed-layout.sh --aslr true|2|unknown option: --aslr
+sh tests/harness/check-complete.sh|2|usage
+sh tests/harness/check-complete.sh --help|0|usage: check-complete.sh
+sh tests/harness/check-complete.sh --listed-only . a b|2|unknown option: --listed-only
+sh tests/harness/tree-state.sh|2|usage
+sh tests/harness/tree-state.sh --help|0|usage: tree-state.sh
+sh tests/harness/tree-state.sh --all .|2|unknown option: --all
+sh tests/harness/explain-failures.sh|2|usage
+sh tests/harness/explain-failures.sh --help|0|usage: explain-failures.sh
+sh tests/harness/explain-failures.sh --quiet log|2|unknown option: --quiet
+sh tests/harness/expect-fail.sh|2|usage
+sh tests/harness/expect-fail.sh --help|0|usage: expect-fail.sh
+sh tests/harness/expect-fail.sh --quiet message false|2|unknown option: --quiet
+sh tests/harness/fixed-layout.sh --help|0|usage: fixed-layout.sh
+sh tests/harness/fixed-layout.sh --aslr true|2|unknown option: --aslr
 sh packaging/make-dist.sh --help|0|make-dist.sh BUILD DIST
 sh packaging/make-dist.sh|2|make-dist.sh BUILD DIST
 sh packaging/make-dist.sh --frob X|2|unknown option: --frob
@@ -97,7 +97,7 @@ sh tests/release/fixtures/in-place.sh build somewhere|2|only for
 sh tests/release/fixtures/unshielded-swap.sh build somewhere|2|only for
 sh tests/wine/fee-table.sh wine-run runner dll|2|usage
 sh tests/fuzz/run-fuzzer.sh 10 fuzzer|2|usage
-sh tests/fixed-layout.sh|2|usage
+sh tests/harness/fixed-layout.sh|2|usage
 TABLE
 [ $status = 0 ] && echo "every script's --help and wrong arguments handled, calling nothing"
 exit $status

@@ -1,5 +1,5 @@
 #!/bin/sh
-# check-complete-test.sh SOURCE: a copy of scripts/check-complete.sh, in a made-up source tree of
+# check-complete-test.sh SOURCE: a copy of tests/harness/check-complete.sh, in a made-up source tree of
 # its own (a git checkout: scenarios, planted faults, a fuzzer, a self-test, a native test
 # source, the readmes, and the list of the tests the run must hold), judging a table of runs.
 # Each case may first change the tree or the files of the run; each is undone before the next.
@@ -7,7 +7,7 @@ set -u
 [ $# -eq 1 ] || { echo "usage: check-complete-test.sh SOURCE" >&2; exit 2; }
 # shellcheck disable=SC1091 # cases.sh is checked on its own
 . "$1/tests/scripts/cases.sh"
-sandbox "$1" scripts/check-complete.sh
+sandbox "$1" tests/harness/check-complete.sh
 cd "$COPY" || exit 1
 mkdir -p tests/wine/scenarios tests/wine/fixtures tests/release/fixtures tests/fuzz tests/scripts \
   tests/native packaging
@@ -36,7 +36,7 @@ git add -A && git -c user.email=test@example.org -c user.name=test commit -qm tr
 report=$SANDBOX/report.xml
 registered=$SANDBOX/registered.json
 # shellcheck disable=SC2317 # called through expect
-check() { sh scripts/check-complete.sh "$@"; }
+check() { sh tests/harness/check-complete.sh "$@"; }
 
 # options (SKIPPED: a file naming slow.build) | a shell command run in the tree first, with
 # $SANDBOX set | the report: ALL (every listed test, passed), -NAME (not in it), NAME=STATUS,

@@ -1,16 +1,16 @@
 #!/bin/sh
-# expect-fail-test.sh SOURCE: a copy of tests/expect-fail.sh, in a git checkout of its own, on a
+# expect-fail-test.sh SOURCE: a copy of tests/harness/expect-fail.sh, in a git checkout of its own, on a
 # table of stand-in checks. It must pass only when the check fails and prints the whole
 # expected message, taken as plain text.
 set -u
 [ $# -eq 1 ] || { echo "usage: expect-fail-test.sh SOURCE" >&2; exit 2; }
 # shellcheck disable=SC1091 # cases.sh is checked on its own
 . "$1/tests/scripts/cases.sh"
-sandbox "$1" tests/expect-fail.sh
+sandbox "$1" tests/harness/expect-fail.sh
 cd "$COPY" || exit 1
 # the stand-in check | the message expected of it | expect-fail's exit status | its verdict line
 while IFS='|' read -r check message status line; do
-  expect "$status" "$line" sh tests/expect-fail.sh -- "$message" sh -c "$check"
+  expect "$status" "$line" sh tests/harness/expect-fail.sh -- "$message" sh -c "$check"
 done <<'TABLE'
 echo 'wrong: cash is 5'; exit 1|wrong: cash is 5|0|expect-fail: passed (the check failed, as it should, with: wrong: cash is 5)
 echo 'one; two'; exit 3|one; two|0|expect-fail: passed (the check failed, as it should, with: one; two)
@@ -24,8 +24,8 @@ exit 1|anything|1|expect-fail: FAILED, the check failed, but without saying: any
 TABLE
 # Without -- a message is an option only if it is one.
 expect 0 "expect-fail: passed (the check failed, as it should, with: cash)" \
-  sh tests/expect-fail.sh cash sh -c 'echo cash; exit 1'
-expect 2 "expect-fail.sh: unknown option: -7" sh tests/expect-fail.sh -7 false
-expect 2 "Usage: expect-fail.sh [--] MESSAGE COMMAND..." sh tests/expect-fail.sh message
-expect 2 "Usage: expect-fail.sh [--] MESSAGE COMMAND..." sh tests/expect-fail.sh -- message
+  sh tests/harness/expect-fail.sh cash sh -c 'echo cash; exit 1'
+expect 2 "expect-fail.sh: unknown option: -7" sh tests/harness/expect-fail.sh -7 false
+expect 2 "Usage: expect-fail.sh [--] MESSAGE COMMAND..." sh tests/harness/expect-fail.sh message
+expect 2 "Usage: expect-fail.sh [--] MESSAGE COMMAND..." sh tests/harness/expect-fail.sh -- message
 finish "every stand-in check judged as expected"

@@ -1,12 +1,12 @@
 #!/bin/sh
-# explain-failures-test.sh SOURCE: a copy of scripts/explain-failures.sh, in a git checkout of
+# explain-failures-test.sh SOURCE: a copy of tests/harness/explain-failures.sh, in a git checkout of
 # its own, on a table of ctest failure logs: each thing it can say, and where it must say
 # nothing.
 set -u
 [ $# -eq 1 ] || { echo "usage: explain-failures-test.sh SOURCE" >&2; exit 2; }
 # shellcheck disable=SC1091 # cases.sh is checked on its own
 . "$1/tests/scripts/cases.sh"
-sandbox "$1" scripts/explain-failures.sh
+sandbox "$1" tests/harness/explain-failures.sh
 cd "$COPY" || exit 1
 log=$SANDBOX/LastTestsFailed.log
 # failed tests (NUMBER:NAME, space-separated) | a line the explanation must hold, or none for
@@ -14,7 +14,7 @@ log=$SANDBOX/LastTestsFailed.log
 while IFS='|' read -r names line; do
   # shellcheck disable=SC2086 # one line for each name
   printf '%s\n' $names >"$log"
-  expect 0 "$line" sh scripts/explain-failures.sh "$log"
+  expect 0 "$line" sh tests/harness/explain-failures.sh "$log"
 done <<'TABLE'
 140:wine.prefix 141:wine.first_charge 150:docs.examples|checks of the DLL and the zip ran, and all of them passed.
 140:wine.prefix 141:wine.first_charge 3:sanitize.ChargeTest.Paid 30:release.dist|checks of the DLL and the zip ran, and these of them failed: sanitize.ChargeTest.Paid release.dist
@@ -27,7 +27,7 @@ done <<'TABLE'
 |
 TABLE
 # A log that is not there (ctest stopped before it wrote one) explains nothing.
-expect 0 "" sh scripts/explain-failures.sh "$SANDBOX/no such log"
-expect 2 "Usage: explain-failures.sh FAILED_LOG" sh scripts/explain-failures.sh
-expect 2 "Usage: explain-failures.sh FAILED_LOG" sh scripts/explain-failures.sh "$log" "$log"
+expect 0 "" sh tests/harness/explain-failures.sh "$SANDBOX/no such log"
+expect 2 "Usage: explain-failures.sh FAILED_LOG" sh tests/harness/explain-failures.sh
+expect 2 "Usage: explain-failures.sh FAILED_LOG" sh tests/harness/explain-failures.sh "$log" "$log"
 finish "every failure log explained as expected"

@@ -18,6 +18,7 @@ checkout() {
   rm -rf "$copy" && mkdir -p "$copy/tests/wine" "$copy/build/windows" &&
     cp -R "$src/test.sh" "$src/scripts" "$src/CMakePresets.json" "$src/.gitignore" "$copy/" &&
     cp "$src/tests/wine/verdict.sh" "$copy/tests/wine/" &&
+    cp -R "$src/tests/harness" "$copy/tests/" &&
     printf 'Unit.A\npe.imports\nsanitize.Unit.A\n' >"$copy/tests/run-holds.txt" &&
     (cd "$copy" && git init -q . && git add -A && git -c user.email=t@example.org \
       -c user.name=t commit -qm copy) || exit 1

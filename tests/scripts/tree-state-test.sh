@@ -1,5 +1,5 @@
 #!/bin/sh
-# tree-state-test.sh SOURCE: a copy of scripts/tree-state.sh in a git checkout of its own. Each
+# tree-state-test.sh SOURCE: a copy of tests/harness/tree-state.sh in a git checkout of its own. Each
 # change below must change the state it prints, but for a change to an ignored file; each is
 # undone before the next. Outside a git checkout it must refuse, and so must ./test.sh (a copy,
 # with stand-in tools first on PATH), saying why.
@@ -8,7 +8,7 @@ set -u
 src=$1
 # shellcheck disable=SC1091 # cases.sh is checked on its own
 . "$src/tests/scripts/cases.sh"
-sandbox "$src" scripts/tree-state.sh
+sandbox "$src" tests/harness/tree-state.sh
 cd "$COPY" || exit 1
 printf '/build/\n' >.gitignore
 mkdir -p seeds build && echo one >seeds/a && echo two >b.txt && echo built >build/out
@@ -16,7 +16,7 @@ git add -A && git -c user.email=test@example.org -c user.name=test commit -qm st
 # Changes that were there before the run: an untracked file and an edited tracked one.
 dirty() { echo three >dirty.txt && echo edited >b.txt; }
 dirty
-state() { sh scripts/tree-state.sh .; }
+state() { sh tests/harness/tree-state.sh .; }
 # the change, as a shell command | "changed" or "same"
 while IFS='|' read -r change expected; do
   before=$(state)
@@ -47,9 +47,10 @@ export GIT_CEILING_DIRECTORIES="$SANDBOX"
 plain=$SANDBOX/plain
 # shellcheck disable=SC2317 # called through expect
 in_plain() { (cd "$plain" && "$@"); }
-mkdir "$plain" && cp -R "$src/test.sh" "$src/scripts" "$src/CMakePresets.json" "$plain/" || exit 1
+mkdir -p "$plain/tests" && cp -R "$src/test.sh" "$src/scripts" "$src/CMakePresets.json" "$plain/" &&
+  cp -R "$src/tests/harness" "$plain/tests/" || exit 1
 expect 2 "tree-state.sh: . is not a git checkout, so no change to it can be seen" \
-  in_plain sh scripts/tree-state.sh .
+  in_plain sh tests/harness/tree-state.sh .
 sh "$src/tests/scripts/standins.sh" "$SANDBOX/bin"
 expect 1 "test.sh: the repository check cannot run outside a git checkout: run ./test.sh in a clone" \
   in_plain env PATH="$SANDBOX/bin:$PATH" STANDIN_CTEST=pass ./test.sh
@@ -57,7 +58,7 @@ if grep -q -e '^cmake --preset' -e '^ctest' "$SANDBOX/bin/calls.log"; then
   fail_case "./test.sh outside a git checkout built or ran tests: $(cat "$SANDBOX/bin/calls.log")"
 fi
 # Its arguments.
-expect 2 "Usage: tree-state.sh DIR" sh scripts/tree-state.sh "$SANDBOX/no such folder"
-expect 2 "Usage: tree-state.sh DIR" sh scripts/tree-state.sh
-expect 2 "Usage: tree-state.sh DIR" sh scripts/tree-state.sh . .
+expect 2 "Usage: tree-state.sh DIR" sh tests/harness/tree-state.sh "$SANDBOX/no such folder"
+expect 2 "Usage: tree-state.sh DIR" sh tests/harness/tree-state.sh
+expect 2 "Usage: tree-state.sh DIR" sh tests/harness/tree-state.sh . .
 finish "every change to the checkout seen, none to ignored files, and no checkout refused"

@@ -42,7 +42,7 @@
 #include "heap.h"
 #include "scenario_file.h"
 #include "standin_host.h"
-#include "tests/sim/sim.h"
+#include "tests/harness/sim.h"
 #include "watchdog.h"
 
 namespace {

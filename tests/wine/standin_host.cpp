@@ -4,7 +4,7 @@
 
 #include <atomic>
 
-#include "tests/sim/sim.h"
+#include "tests/harness/sim.h"
 
 namespace {
 

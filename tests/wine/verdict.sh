@@ -6,7 +6,7 @@
 # tree), then printed with the verdict.
 # An exit status alone proves nothing here: Wine exits 0 after some aborts, and the loader
 # swallows faults inside DllMain.
-# tests/expect-fail.sh runs this same verdict on the harness's planted faults.
+# tests/harness/expect-fail.sh runs this same verdict on the harness's planted faults.
 set -u
 usage() {
   echo "Usage: sh verdict.sh COMMAND..."

@@ -6,7 +6,7 @@
 #include <new>
 
 #include "host/host.h"
-#include "tests/sim/sim.h"
+#include "tests/harness/sim.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define TESTHOST_ASAN 1
