@@ -1,18 +1,29 @@
 #!/bin/sh
-# run-fuzzer.sh RUNS FUZZER SEEDS ARGS...: FUZZER on the inputs in SEEDS, then on exactly RUNS
-# more from the fixed seed 1. RUNS 0 replays the seeds alone: the same inputs for any build.
-# With RUNS above 0 it explores: the inputs after the seeds follow from the coverage that the
-# build's code gives, so they are the same from run to run only for the same build. It works in
-# the current folder: new inputs go to found/, made afresh, and a failing input is kept as
-# failing-input, with the one command that adds it to SEEDS (or the seed it is); SEEDS is only
-# read.
+# run-fuzzer.sh [--table FILE] RUNS FUZZER SEEDS ARGS...: FUZZER on the inputs in SEEDS, then on
+# exactly RUNS more from the fixed seed 1. RUNS 0 replays the seeds alone: the same inputs for
+# any build. With RUNS above 0 it explores: the inputs after the seeds follow from the coverage
+# that the build's code gives, so they are the same from run to run only for the same build. It
+# works in the current folder: new inputs go to found/, made afresh, and a failing input is kept
+# as failing-input, with the one command that adds it to SEEDS (or the seed it is); SEEDS is only
+# read. With --table, SEEDS is made from the settings cases FILE, and the command adds the input
+# to FILE as a row, with the cents the rules give for it.
 set -eu
+usage="usage: run-fuzzer.sh [--table FILE] RUNS FUZZER SEEDS ARGS..."
 if [ "${1:-}" = --help ]; then
-  echo "usage: run-fuzzer.sh RUNS FUZZER SEEDS ARGS..."
+  echo "$usage"
   exit 0
 fi
+table=""
+if [ "${1:-}" = --table ]; then
+  if [ $# -lt 2 ] || [ ! -f "$2" ]; then
+    echo "run-fuzzer.sh: --table needs a file" >&2
+    exit 2
+  fi
+  table=$2
+  shift 2
+fi
 if [ $# -lt 3 ]; then
-  echo "usage: run-fuzzer.sh RUNS FUZZER SEEDS ARGS..." >&2
+  echo "$usage" >&2
   exit 2
 fi
 runs=$1
@@ -22,26 +33,58 @@ shift 3
 case $runs in '' | *[!0-9]*) echo "run-fuzzer.sh: RUNS must be a count, not: $runs" >&2; exit 2 ;; esac
 [ -d "$seeds" ] || { echo "run-fuzzer.sh: no seeds folder $seeds" >&2; exit 2; }
 rm -rf found
-rm -f failing-input
+rm -f failing-input fuzzer.log fuzzer.status
 mkdir found
 # The same inputs from run to run need two more things. No reload of the corpus by the clock.
 # And no address randomisation: libFuzzer takes the operands of the code's comparisons,
 # pointers among them, as material for new inputs. Where the system refuses the latter, the
 # seeds are still played first and in full; only the inputs after them vary.
-status=0
-sh "$(dirname "$0")/../harness/fixed-layout.sh" "$fuzzer" "$@" -seed=1 -reload=0 -runs="$runs" \
-  -exact_artifact_path="$PWD/failing-input" "$PWD/found" "$seeds" || status=$?
-[ $status -eq 0 ] && exit 0
+# Its output is kept too, for the cents that a settings row needs.
+{
+  status=0
+  sh "$(dirname "$0")/../harness/fixed-layout.sh" "$fuzzer" "$@" -seed=1 -reload=0 \
+    -runs="$runs" -exact_artifact_path="$PWD/failing-input" "$PWD/found" "$seeds" || status=$?
+  echo "$status" >fuzzer.status
+} 2>&1 | tee fuzzer.log
+status=$(cat fuzzer.status)
+[ "$status" -eq 0 ] && exit 0
 if [ ! -f failing-input ]; then
   echo "run-fuzzer.sh: the fuzzer failed (exit status $status) and kept no input"
-  exit $status
+  exit "$status"
 fi
 seed=$(find "$seeds" -type f -exec cmp -s failing-input {} \; -print | head -n 1)
 if [ -n "$seed" ]; then
   echo "run-fuzzer.sh: the seed $seed fails; a copy is kept in $PWD/failing-input"
+elif [ -n "$table" ]; then
+  # The row's bytes in the table's escapes; a ' as \x27, so that the row fits in '...'.
+  bytes=$(od -An -v -tu1 failing-input | tr -s ' ' '\n' | grep . | while read -r byte; do
+    case $byte in
+      9) printf '\\t' ;;
+      10) printf '\\n' ;;
+      13) printf '\\r' ;;
+      92) printf '%s' "\\\\" ;;
+      39 | 124) printf '\\x%02X' "$byte" ;;
+      *) if [ "$byte" -ge 32 ] && [ "$byte" -le 126 ]; then
+        # shellcheck disable=SC2059 # the format is the byte's own octal escape
+        printf "\\$(printf %o "$byte")"
+      else
+        printf '\\x%02X' "$byte"
+      fi ;;
+    esac
+  done)
+  # The settings fuzzer, like the table, starts from a fee of 1234 that no rule gives.
+  cents=$(sed -n 's/^fee -\{0,1\}[0-9]*, the rules say \(-\{0,1\}[0-9]*\)$/\1/p' fuzzer.log |
+    tail -n 1)
+  [ "$cents" = 1234 ] && cents=unchanged
+  name=Found$(cksum <failing-input | cut -d ' ' -f 1)
+  how="with"
+  [ -n "$cents" ] || how="with this, CENTS made the cents the rules give for it"
+  echo "run-fuzzer.sh: the failing input is kept in $PWD/failing-input; add it to the settings" \
+    "cases $how:"
+  printf "  printf '%%s\\\\n' '%s' >>\"%s\"\n" "$name|${cents:-CENTS}|$bytes" "$table"
 else
   name=found-$(cksum <failing-input | cut -d ' ' -f 1)
   echo "run-fuzzer.sh: the failing input is kept in $PWD/failing-input; add it to the seeds with:"
   echo "  cp \"$PWD/failing-input\" \"$seeds/$name\""
 fi
-exit $status
+exit "$status"
