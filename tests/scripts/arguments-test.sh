@@ -1,19 +1,25 @@
 #!/bin/sh
 # arguments-test.sh SOURCE: every script on --help and on a wrong argument, with stand-in tools
 # first on PATH (standins.sh) and every package reported missing. --help must print its usage
-# and exit 0, a wrong argument exit 2, and neither may call a tool: no install, no build. It
-# works in the current folder.
+# and exit 0, a wrong argument exit 2, and neither may call a tool: no install, no build. The
+# scripts are copies in a checkout of the test's own (cases.sh), never the tree under test.
 set -u
 [ $# -eq 1 ] || { echo "usage: arguments-test.sh SOURCE" >&2; exit 2; }
 src=$1
-sh "$src/tests/scripts/standins.sh" "$PWD/bin"
+# shellcheck source=tests/scripts/cases.sh
+. "$src/tests/scripts/cases.sh"
+sandbox "$src" test.sh build.sh bench.sh scripts packaging tests cmake CMakeLists.txt \
+  CMakePresets.json LICENSE .gitignore
+bin=$SANDBOX/bin
+sh "$src/tests/scripts/standins.sh" "$bin"
 status=0
-# the command, run in SOURCE | its exit status | a word its output must hold
+# the command, run in the copy | its exit status | a word its output must hold
 while IFS='|' read -r command expected word; do
-  : >bin/calls.log
-  out=$(cd "$src" && STANDIN_MISSING=1 PATH="$OLDPWD/bin:$PATH" $command 2>&1)
+  : >"$bin/calls.log"
+  # shellcheck disable=SC2086 # the command is a list of words
+  out=$(cd "$COPY" && STANDIN_MISSING=1 PATH="$bin:$PATH" $command 2>&1)
   code=$?
-  calls=$(cat bin/calls.log)
+  calls=$(cat "$bin/calls.log")
   if [ $code -ne "$expected" ] || ! printf '%s\n' "$out" | grep -qi -- "$word"; then
     printf '%s: expected exit status %s and "%s", got %s:\n%s\n' "$command" "$expected" "$word" \
       "$code" "$out"
