@@ -45,7 +45,7 @@ done
 
 scripts/prepare.sh --again ./bench.sh cmake make g++ libbenchmark-dev || exit 1
 # Sourced, to hold the lock in this shell; shellcheck -x follows it.
-# shellcheck source=scripts/build-lock.sh disable=SC1091
+# shellcheck disable=SC1091 # build-lock.sh is checked on its own
 . scripts/build-lock.sh
 lock_build bench.sh "$given"
 scripts/build-preset.sh ./bench.sh bench || exit 1

@@ -98,7 +98,7 @@ elif [ -n "$timeline" ]; then
 fi
 
 # Sourced, to hold the lock in this shell; shellcheck -x follows it.
-# shellcheck source=scripts/build-lock.sh disable=SC1091
+# shellcheck disable=SC1091 # build-lock.sh is checked on its own
 . scripts/build-lock.sh
 if [ -n "$scenario" ]; then
   scripts/prepare.sh --again ./test.sh cmake make g++-mingw-w64-x86-64 wine wine64 zip git ||
@@ -165,7 +165,7 @@ if [ -n "$pattern" ]; then
       "--test-dir build -N lists every test's name"
 fi
 
-# shellcheck disable=SC2086
+# shellcheck disable=SC2086 # split on purpose: the options are words, or none
 ctest --test-dir build -j "$(nproc)" --output-on-failure --no-tests=error 9>&- \
   --output-junit "$junit" $label_filter ${pattern:+-R "$pattern"} || {
   failed=build/Testing/Temporary/LastTestsFailed.log

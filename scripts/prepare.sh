@@ -69,11 +69,11 @@ fi
 lock="-o DPkg::Lock::Timeout=600"
 echo "Installing missing Debian packages:$missing"
 echo "+ ${sudo}apt-get update"
-# shellcheck disable=SC2086
+# shellcheck disable=SC2086 # split on purpose: the options are words, or none
 ${sudo}apt-get $lock update ||
   tell "apt-get update failed (see above)." "$sudo"
 echo "+ ${sudo}apt-get install -y$missing"
-# shellcheck disable=SC2086
+# shellcheck disable=SC2086 # split on purpose: the options are words, or none
 ${sudo}env DEBIAN_FRONTEND=noninteractive apt-get $lock install -y $missing ||
   tell "apt-get install failed (see above)." "$sudo"
 sh "$here/check-cmake.sh"

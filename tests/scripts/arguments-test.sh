@@ -6,7 +6,7 @@
 set -u
 [ $# -eq 1 ] || { echo "usage: arguments-test.sh SOURCE" >&2; exit 2; }
 src=$1
-# shellcheck source=tests/scripts/cases.sh
+# shellcheck disable=SC1091 # cases.sh is checked on its own
 . "$src/tests/scripts/cases.sh"
 sandbox "$src" test.sh build.sh bench.sh scripts packaging tests cmake CMakeLists.txt \
   CMakePresets.json LICENSE .gitignore
