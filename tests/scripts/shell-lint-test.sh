@@ -1,7 +1,8 @@
 #!/bin/sh
 # shell-lint-test.sh SOURCE [FILE...]: ShellCheck over the given FILEs, or over every shell script
 # under SOURCE: each file whose first line starts "#!/bin/sh" or names bash, and each *.sh or
-# *.sh.in, outside build/ and .git/. A finding of any level fails it.
+# *.sh.in, outside build/ and .git/. A finding of any level fails it, and so does a
+# "shellcheck disable=" that does not say why in a comment of its own on its line.
 set -u
 case ${1:-} in
   --help | -h)
@@ -38,6 +39,8 @@ status=0
 while IFS= read -r file; do
   # -s sh: every script here is POSIX sh; the .in files are scripts with @VAR@ for CMake.
   shellcheck -s sh -f gcc "$file" || status=1
+  grep -n 'shellcheck disable=[A-Z0-9,]*[[:space:]]*$' "$file" |
+    sed "s|^|$file:|; s|\$| (a disable must say why: # REASON)|" | grep . && status=1
 done <"$list"
 if [ $status = 0 ]; then
   echo "shell-lint: $count scripts, no findings"
