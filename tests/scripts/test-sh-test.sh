@@ -80,6 +80,19 @@ done <<'TABLE'
 --scenario '../scenarios dir/my first.txt' --quick|pass|2|test.sh: --scenario goes alone
 TABLE
 
+# --quick runs all but the tests labelled slow, and holds the list less those.
+checkout
+: >bin/calls.log
+out=$(cd "$copy" && STANDIN_CTEST=pass PATH="$PWD/../bin:$PATH" ./test.sh --quick 2>&1)
+code=$?
+if [ $code -ne 0 ] || ! grep -q -- '^ctest --test-dir build -j .* -LE slow' bin/calls.log ||
+  ! grep -q -- '^ctest --test-dir build -N -L slow$' bin/calls.log; then
+  printf './test.sh --quick did not run all but the slow tests and check the list less those:
+'
+  printf '%s\n%s\n' "$out" "$(grep '^ctest' bin/calls.log)"
+  status=1
+fi
+
 # A run that finds the build folder held waits, naming the holder, and builds nothing meanwhile;
 # once the holder lets go, it goes on and passes.
 checkout
