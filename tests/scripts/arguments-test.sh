@@ -95,6 +95,8 @@ sh tests/wine/verdict.sh --frobnicate|2|unknown option: --frobnicate
 sh packaging/make-zip.sh out.txt asi 1.0.0|2|not a .zip
 sh tests/release/planted/dist.arguments/deletes-dist.sh BUILD DIST|2|only for
 sh tests/release/planted/dist/every-zip.sh build somewhere|2|only for
+sh tests/release/planted/dist/wrong-sum.sh build somewhere|2|only for
+sh tests/release/planted/dist/stale-zip.sh build somewhere|2|only for
 sh tests/release/planted/dist.interrupts/in-place.sh build somewhere|2|only for
 sh tests/release/planted/dist.interrupts/unshielded-swap.sh build somewhere|2|only for
 sh tests/wine/fee-table.sh wine-run runner dll|2|usage

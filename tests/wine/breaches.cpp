@@ -1,13 +1,16 @@
 // A plug-in that breaks the host's calling rules in the one way that the game's day, read when it
 // is loaded, names: each breach must be reported by the simulated host with its own message, and
 // be the run's only failure (the breach_* rows of tests/wine/wrong-runs.txt). Days 1 to 9 break
-// a native call in its script, 10 and 11 its registration, 12 its unregistration; after the
-// breach it only gives control back, frame after frame.
+// a native call in its script, 10 and 11 its registration, 12 its unregistration; 13 and 14
+// register what is not the plug-in's (another module, an entry elsewhere), which the runner
+// reports; after the breach it only gives control back, frame after frame.
 #include <cstdint>
 
 #include "tests/wine/idle_plugin.h"
 
 namespace {
+
+HMODULE registered = nullptr;
 
 constexpr std::uint64_t getGameDay = 0xDF2FD796C54480A5;
 constexpr std::uint64_t takeCash = 0x466BC8769CF26A7A;
@@ -66,10 +69,17 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID) {
   if (reason == DLL_PROCESS_ATTACH) {
     nativeInit(getGameDay);
     breach = static_cast<int>(*nativeCall());
-    if (breach == 10) scriptRegister(module, nullptr);  // no entry
-    if (breach == 11) scriptRegister(module, script);   // registered twice
-    scriptRegister(module, script);
+    if (breach == 10) scriptRegister(module, nullptr);     // no entry
+    if (breach == 11) scriptRegister(module, script);      // registered twice
+    if (breach == 13) module = GetModuleHandleA(nullptr);  // the program's module, not ours
+    void (*entry)() = script;
+    if (breach == 14) {  // a function of the system's, never started by its row
+      entry = reinterpret_cast<void (*)()>(reinterpret_cast<void*>(
+          GetProcAddress(GetModuleHandleA("kernel32.dll"), "GetTickCount")));
+    }
+    registered = module;
+    scriptRegister(module, entry);
   }
-  if (reason == DLL_PROCESS_DETACH) scriptUnregister(breach == 12 ? nullptr : module);
+  if (reason == DLL_PROCESS_DETACH) scriptUnregister(breach == 12 ? nullptr : registered);
   return TRUE;
 }
