@@ -3,7 +3,7 @@
 # message of a planted fault. It reads the harness's sources under SOURCE (and each FILE, a source
 # of either kind below, named by its extension) and takes from each failure report its fixed
 # text: the longest run of plain text between the parts that vary (format directives, escapes,
-# expansions, code), less the spaces, colons and brackets at its ends. A failure report is, in C++, a call fail("...") (the runner), breach("...")
+# expansions, code), less the spaces, colons and brackets at its ends, and 8 characters or more. A failure report is, in C++, a call fail("...") (the runner), breach("...")
 # (the simulated host), differ("...") (the script fuzzer), or a printf of a "FAIL..." line or of
 # a fuzzer's report to stderr; in a shell script, a call bad "..." (each check script reports its
 # failures through a function bad). Each fixed text must be part of some expected message: a
@@ -36,7 +36,7 @@ trap 'rm -rf "$work"' EXIT
   done
   grep -v '^#' tests/wine/wrong-runs.txt | cut -d '|' -f 3
   grep -v '^#' tests/wine/malformed.txt | cut -d '|' -f 2-
-  sed -n '/^while IFS=.|. read/,/^TABLE$/p' tests/release/zip-faults-test.sh | cut -d '|' -f 2-
+  sed -n "/<<'TABLE'\$/,/^TABLE\$/p" tests/release/zip-faults-test.sh | sed '1d; $d' | cut -d '|' -f 2-
   grep -ho '"[a-z-]*|[^"]*\(\\"[^"]*\)*"' tests/fuzz/CMakeLists.txt | sed 's/^"[^|]*|//; s/"$//'
 } >"$work/expected"
 
@@ -112,6 +112,8 @@ tests/fuzz/script_fuzz.cpp|a freshly loaded module has fee|proven by fuzz.script
 tests/wine/scenario.cpp|FAIL: cannot make a game folder in the current folder|needs a run in a folder that Wine may not write in; no planted fault yet
 tests/wine/scenario.cpp|FreeLibrary failed|FreeLibrary fails only on a handle that is no loaded module, and the runner frees only the one it loaded
 tests/release/check-dist-folder.sh|dist/CampUpkeep.asi is not the DLL in the zip|only a zip that is not this build's can hold another DLL, and that fails first as "is not the zip this build made" (release.dist.catches.stale-zip), which it then follows
+tests/release/zip-faults-test.sh|the fault changed nothing|the zip-faults player's own failure: its rows are a table inside it, and it takes no other table in which to plant a row that changes nothing
+tests/release/zip-faults-test.sh|expected it to fail with|the zip-faults player's own failure, for a row whose fault check-zip.sh passes: as above, it takes no other table to plant such a row in
 tests/pe/check-mangling.sh|the .def binds|proven by pe.host-names.catches.misspelt-def, whose message is the misspelt name that follows this heading on a line of its own
 EXEMPT
 
@@ -120,8 +122,10 @@ count=0
 tab=$(printf '\t')
 while IFS=$tab read -r file line text; do
   count=$((count + 1))
-  if [ -z "$text" ]; then
-    echo "planted-coverage: $file:$line: a failure report with no fixed text to look for"
+  if [ ${#text} -lt 8 ]; then
+    # A few characters are in some message or other, and so would prove nothing.
+    echo "planted-coverage: $file:$line: a failure report whose fixed text (\"$text\") is too" \
+      "short to look for"
     status=1
   elif grep -qF -- "$text" "$work/expected"; then
     :
