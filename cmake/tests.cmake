@@ -12,6 +12,66 @@ function(add_catches_test name message)
   endif()
 endfunction()
 
+# Every planted fault in FOLDER (planted/ of the current tests/TIER, or planted/CHECK/ in it),
+# one file each, a test TIER.catches.NAME (TIER.CHECK.catches.NAME) for the file NAME.EXT:
+#   add_planted_faults(FOLDER GLOB PATTERN... COMMAND TEMPLATE... [EACH FUNCTION]
+#                      [VARIABLES VAR...] [PROPERTIES PROPERTY VALUE...])
+# Each file matching a PATTERN (e.g. *.txt) holds, on a line of its own, "# expect: MESSAGE" or
+# "// expect: MESSAGE": what the check must print as it fails on it (add_catches_test), with
+# @VAR@ in it the value of the caller's CMake variable VAR for each VAR named (only those, as a
+# decorated name holds @ signs of its own). In TEMPLATE, the tier's check, <FILE> is the
+# file's path, <NAME> its name, <FOLDER> the test's own scratch folder (also the folder it runs
+# in), and <EACH> what FUNCTION(FILE NAME VAR) sets VAR to, for what a file needs built (a
+# plug-in, a test binary). Found anew on each build: a new file is a new test, without a line of
+# CMake. check-complete.sh holds the list of tests to the same names.
+function(add_planted_faults folder)
+  cmake_parse_arguments(PARSE_ARGV 1 planted "" "EACH" "GLOB;COMMAND;VARIABLES;PROPERTIES")
+  if(NOT folder MATCHES "^planted(/([^/]+))?$" OR NOT planted_GLOB OR NOT planted_COMMAND)
+    message(FATAL_ERROR "add_planted_faults(planted[/CHECK] GLOB PATTERN... COMMAND ...)")
+  endif()
+  get_filename_component(tier ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  if(CMAKE_MATCH_2)
+    string(APPEND tier ".${CMAKE_MATCH_2}")
+  endif()
+  set(patterns)
+  foreach(pattern IN LISTS planted_GLOB)
+    list(APPEND patterns ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/${pattern})
+  endforeach()
+  file(GLOB files CONFIGURE_DEPENDS ${patterns})
+  if(NOT files)
+    message(FATAL_ERROR "${folder}: no planted fault matches ${planted_GLOB}")
+  endif()
+  foreach(file IN LISTS files)
+    get_filename_component(name ${file} NAME_WLE)
+    set(test ${tier}.catches.${name})
+    file(READ ${file} text)
+    if(NOT text MATCHES "(^|\n)(#|//) expect: ([^\n]+)")
+      message(FATAL_ERROR "${file}: no line \"# expect: MESSAGE\" says what the check must print")
+    endif()
+    set(message "${CMAKE_MATCH_3}")
+    foreach(var IN LISTS planted_VARIABLES)
+      string(REPLACE "@${var}@" "${${var}}" message "${message}")
+    endforeach()
+    camp_test_folder(scratch ${test})
+    set(each)
+    if(planted_EACH)
+      cmake_language(CALL ${planted_EACH} ${file} ${name} each)
+    endif()
+    set(command)
+    foreach(arg IN LISTS planted_COMMAND)
+      string(REPLACE "<FILE>" "${file}" arg "${arg}")
+      string(REPLACE "<NAME>" "${name}" arg "${arg}")
+      string(REPLACE "<FOLDER>" "${scratch}" arg "${arg}")
+      string(REPLACE "<EACH>" "${each}" arg "${arg}")
+      list(APPEND command "${arg}")
+    endforeach()
+    add_catches_test(${test} "${message}" COMMAND ${command} WORKING_DIRECTORY ${scratch})
+    if(planted_PROPERTIES)
+      set_tests_properties(${test} PROPERTIES ${planted_PROPERTIES})
+    endif()
+  endforeach()
+endfunction()
+
 # A test's own scratch folder in the build tree, made at configure time: every script-driven
 # check works in the folder ctest starts it in, and deletes only what it made there.
 function(camp_test_folder var name)

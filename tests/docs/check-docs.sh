@@ -22,6 +22,10 @@ work=$PWD/docs-check
 rm -rf "$work"
 mkdir -p "$work"
 status=0
+bad() {
+  echo "$*"
+  status=1
+}
 
 # FILE:LINE<tab>VALUE<tab>CENTS for every example fee. The value ends at a backtick or at two
 # spaces, as in the docs' tables.
@@ -60,8 +64,8 @@ notices "$@" >"$work/doc-notices"
 
 for doc in "$@"; do
   name=${doc##*/}
-  grep -q "^$name:" "$work/fees" || { echo "$name: no example fee found"; status=1; }
-  grep -q "^$name:" "$work/doc-notices" || { echo "$name: no example notice found"; status=1; }
+  grep -q "^$name:" "$work/fees" || bad "$name: no example fee found"
+  grep -q "^$name:" "$work/doc-notices" || bad "$name: no example notice found"
 done
 
 # One fresh load per example, by the scenario table's own player: paid with plenty of cash, then
@@ -74,10 +78,8 @@ awk -F '\t' '{
   status=1
 notices "$work/run.log" | cut -f 2 | sort -u >"$work/shown"
 while IFS="$(printf '\t')" read -r where text; do
-  grep -qxF -- "$text" "$work/shown" || {
-    echo "$where: the notice \"$text\" is not one that the DLL shows"
-    status=1
-  }
+  grep -qxF -- "$text" "$work/shown" ||
+    bad "$where: the notice \"$text\" is not one that the DLL shows"
 done <"$work/doc-notices"
 
 if [ $status = 0 ]; then

@@ -9,8 +9,9 @@ lists them, one test name a line, sorted with LC_ALL=C sort -u. JUNIT is ctest's
 --output-junit report of the run; REGISTERED is ctest -N --show-only=json-v1 of every test the
 build trees register. Each listed test must have run and passed, and each test in the run
 must be listed. The source tree calls for tests that no list can know of, and each must be
-listed: wine.NAME for tests/wine/scenarios/NAME.txt, a test GROUP.*catches.NAME for each
-planted fault tests/GROUP/fixtures/NAME.sh or NAME.txt, fuzz.NAME for tests/fuzz/NAME_fuzz.cpp,
+listed: wine.NAME for tests/wine/scenarios/NAME.txt, TIER.catches.NAME for each file
+tests/TIER/planted/NAME.EXT and TIER.CHECK.catches.NAME for tests/TIER/planted/CHECK/NAME.EXT
+(the planted faults), fuzz.NAME for tests/fuzz/NAME_fuzz.cpp,
 scripts.NAME for tests/scripts/NAME-test.sh or NAME-test.cmake, and each TEST of
 tests/native/*.cpp; and README.md and packaging/README.txt must each be given to a test.
   --skipped FILE  the run left out the tests FILE names (one a line; ctest -N -L slow):
@@ -139,12 +140,19 @@ for file in "$src"/tests/wine/scenarios/*.txt; do
   name=wine.$(basename "$file" .txt)
   calls_for "$file" "$name" "^$(ere "$name")\$"
 done
-for file in "$src"/tests/*/fixtures/*.sh "$src"/tests/*/fixtures/*.txt; do
-  [ -e "$file" ] || continue
-  group=$(basename "$(dirname "$(dirname "$file")")")
-  base=$(basename "$file"); base=${base%.*}
-  calls_for "$file" "a test $group.*catches.$base" \
-    "^$(ere "$group")\\.(.*\\.)?catches\\.$(ere "$base")\$"
+# A planted fault tests/TIER/planted/NAME.EXT, or tests/TIER/planted/CHECK/NAME.EXT, is the
+# test TIER.catches.NAME, or TIER.CHECK.catches.NAME, that cmake/tests.cmake's
+# add_planted_faults gives it: that very name, so that two faults of one name in two folders are
+# two tests. A file there that no test is named for (a helper, a file of a kind no CMake globs)
+# fails, rather than sit there unproven.
+for file in "$src"/tests/*/planted/* "$src"/tests/*/planted/*/*; do
+  [ -f "$file" ] || continue
+  rest=${file#"$src"/tests/}
+  tier=${rest%%/*}
+  rest=${rest#*/planted/}
+  case $rest in */*) tier=$tier.${rest%%/*}; rest=${rest#*/} ;; esac
+  name=$tier.catches.${rest%.*}
+  calls_for "$file" "$name" "^$(ere "$name")\$"
 done
 for file in "$src"/tests/fuzz/*_fuzz.cpp; do
   [ -e "$file" ] || continue

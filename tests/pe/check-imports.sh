@@ -8,25 +8,29 @@ dll=$2
 def=$3
 table=$("$objdump" -p "$dll")
 status=0
+bad() {
+  echo "$*"
+  status=1
+}
 
 dlls=$(echo "$table" | sed -n 's/^[[:space:]]*DLL Name: //p' | sort | tr '\n' ' ')
 if [ "$dlls" != "KERNEL32.dll ScriptHookRDR2.dll msvcrt.dll " ]; then
-  echo "imports from: $dlls(expected KERNEL32.dll ScriptHookRDR2.dll msvcrt.dll)"
-  status=1
+  bad "imports from: $dlls(expected KERNEL32.dll ScriptHookRDR2.dll msvcrt.dll)"
 fi
 
 host=$(echo "$table" | sed -n '/DLL Name: ScriptHookRDR2.dll/,/^$/p' | awk 'NR > 2 && NF >= 3 {print $3}' |
   LC_ALL=C sort)
 expected=$(sh "$(dirname "$0")/bound-names.sh" "$def")
 if [ "$host" != "$expected" ]; then
-  printf 'host imports:\n%s\nexpected:\n%s\n' "$host" "$expected"
-  status=1
+  bad "host imports:
+$host
+expected:
+$expected"
 fi
 
 exports=$(echo "$table" | sed -n 's/^[[:space:]]*Export Address Table[[:space:]]*\([0-9a-f]*\)$/\1/p' | head -n 1)
 if [ -n "$exports" ] && [ "$((0x$exports))" -ne 0 ]; then
-  echo "exports $((0x$exports)) symbols, expected none"
-  status=1
+  bad "exports $((0x$exports)) symbols, expected none"
 fi
 
 [ $status = 0 ] && echo "imports and exports as expected"

@@ -8,9 +8,17 @@ def=$3
 mangled=$("$clang" --target=x86_64-pc-windows-msvc -S -emit-llvm -o - "$api" |
   sed -n 's/^define .*@"\(?[^"]*\)".*/\1/p' | LC_ALL=C sort)
 bound=$(sh "$(dirname "$0")/bound-names.sh" "$def")
+status=0
+bad() {
+  echo "$*"
+  status=1
+}
 if [ -z "$mangled" ] || [ "$mangled" != "$bound" ]; then
-  printf 'the .def binds:\n%s\nclang mangles:\n%s\n' "$bound" "$mangled"
-  exit 1
+  bad "the .def binds:
+$bound
+clang mangles:
+$mangled"
+  exit $status
 fi
 echo "the .def's decorated names are the MSVC ones:"
 echo "$bound"

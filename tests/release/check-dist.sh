@@ -30,7 +30,11 @@ echo "an older dist" >"$dist/CampUpkeep.asi"
 (cd "$dist" && sha256sum CampUpkeep.asi CampUpkeep-0.0.1-win64.zip >SHA256SUMS)
 
 status=0
-sh "$make_dist" "$stage" "$dist" || { echo "the release step failed"; status=1; }
+bad() {
+  echo "$*"
+  status=1
+}
+sh "$make_dist" "$stage" "$dist" || bad "the release step failed"
 (cd "$work" && sh "$here/check-dist-folder.sh" "$dist" "$dll" "$zip") || status=1
 [ $status != 0 ] || rm -rf "$work"
 exit $status

@@ -28,14 +28,17 @@ build "$first" ""
   export TZ LC_ALL LANG && build "$second" '2001-02-03 04:05:06' "$@")
 
 status=0
+bad() {
+  echo "$*"
+  status=1
+}
 while IFS= read -r built; do
   a=$first/build/windows/$built
   b=$second/build/windows/$built
   if cmp "$a" "$b"; then
     echo "same bytes: $(basename "$a") $(sha256sum < "$a" | cut -c1-16)"
   else
-    echo "DIFFERENT: $(basename "$a")"
-    status=1
+    bad "DIFFERENT: $(basename "$a")"
   fi
 done <"$first/build/windows/release-files.txt"
 rm -rf "$work"

@@ -18,6 +18,10 @@ work=$PWD/interrupts
 rm -rf "$work"  # its own folder, named here
 mkdir -p "$work/bin" "$work/old-build/bin" "$work/made" "$work/refs/none"
 cd "$work" || exit 1
+bad() {
+  echo "$*"
+  status=1
+}
 STEP_PATH=$PATH  # the stand-ins' own, to find the real tools
 export STEP_PATH
 
@@ -55,7 +59,7 @@ if ! { sh "$make_dist" "$build" "$work/made/new" &&
   sh "$here/check-dist-folder.sh" made/new "$new_dll" "$new_zip" &&
   sh "$make_dist" "$work/old-build" "$work/made/old" &&
   sh "$here/check-dist-folder.sh" made/old "$old_dll" "$old_zip"; }; then
-  echo "the release step does not make a whole release even when it is not stopped"
+  bad "the release step does not make a whole release even when it is not stopped"
   exit 1
 fi
 for name in new old; do mkdir "refs/$name" && cp -R "made/$name" "refs/$name/dist"; done
@@ -80,19 +84,16 @@ row() {
       [ $code = 0 ] || : >"$work/a run stopped"
       if ! diff -r "$folder/case" "refs/$from" >/dev/null &&
         ! diff -r "$folder/case" refs/new >/dev/null; then
-        echo "after $what: dist/ is neither what it was nor the new release alone; there is:"
-        (cd "$folder/case" && find . | LC_ALL=C sort)
-        status=1
+        bad "after $what: dist/ is neither what it was nor the new release alone; there is:
+$(cd "$folder/case" && find . | LC_ALL=C sort)"
       fi
     fi
     if ! sh "$make_dist" "$build" "$folder/case/dist" >"$folder/next.log" 2>&1; then
-      echo "after $what: the next run failed:"
-      cat "$folder/next.log"
-      status=1
+      bad "after $what: the next run failed:
+$(cat "$folder/next.log")"
     elif ! diff -r "$folder/case" refs/new >/dev/null; then
-      echo "after $what: the next run did not leave the new release alone; there is:"
-      (cd "$folder/case" && find . | LC_ALL=C sort)
-      status=1
+      bad "after $what: the next run did not leave the new release alone; there is:
+$(cd "$folder/case" && find . | LC_ALL=C sort)"
     fi
     at=$((at + 1))
   done
@@ -120,8 +121,7 @@ for pid in $pids; do wait "$pid" || status=1; done
 n=1
 while [ $n -le $rows ]; do cat "row$n.log"; n=$((n + 1)); done
 if [ ! -e "a run stopped" ]; then
-  echo "no signal stopped a run: the test cannot tell an interrupt from none"
-  status=1
+  bad "no signal stopped a run: the test cannot tell an interrupt from none"
 fi
 
 [ $status = 0 ] &&

@@ -8,6 +8,10 @@ set -u
 make_dist=$1
 build=$2
 status=0
+bad() {
+  echo "$*"
+  status=1
+}
 # status | the arguments (BUILD is the real build, NONE a folder that does not exist, DIST a
 # folder) | what is there before | what the output must hold
 while IFS='|' read -r expected arguments setup words; do
@@ -37,13 +41,14 @@ while IFS='|' read -r expected arguments setup words; do
   code=$?
   after=$(find . | LC_ALL=C sort; find . -type f -exec sha256sum {} + | LC_ALL=C sort)
   if [ "$before" != "$after" ]; then
-    printf 'make-dist.sh %s (%s) changed files:\nbefore:\n%s\nafter:\n%s\n' "$arguments" \
-      "$setup" "$before" "$after"
-    status=1
+    bad "make-dist.sh $arguments ($setup) changed files:
+before:
+$before
+after:
+$after"
   elif [ "$code" != "$expected" ] || ! printf '%s\n' "$out" | grep -qF -- "$words"; then
-    printf 'make-dist.sh %s (%s): exit status %s, expected %s and "%s"; it said:\n%s\n' \
-      "$arguments" "$setup" "$code" "$expected" "$words" "$out"
-    status=1
+    bad "make-dist.sh $arguments ($setup): exit status $code, expected $expected and \"$words\"; it said:
+$out"
   else
     echo "as it should: make-dist.sh $arguments ($setup): exit status $code, nothing changed"
   fi

@@ -9,6 +9,10 @@ cmake=$1
 zip=$2
 version=$5
 status=0
+bad() {
+  echo "$*"
+  status=1
+}
 # the fault, a command run among the zip's files | what check-zip.sh must say (in both, VERSION
 # is the version)
 while IFS='|' read -r fault message; do
@@ -19,15 +23,16 @@ while IFS='|' read -r fault message; do
   cp -R files before
   (cd files && sh -c "$fault")
   if diff -r before files >/dev/null; then
-    echo "the fault changed nothing: $fault"
-    status=1
+    bad "the fault changed nothing: $fault"
   else
     (cd files && find . -mindepth 1 | sed "s|^\./||" | zip -q -X -@ ../faulty.zip)
     code=0
     out=$(sh "$here/check-zip.sh" "$cmake" "$PWD/faulty.zip" "$3" "$4" "$version" 2>&1) || code=$?
     if [ $code -eq 0 ] || ! printf '%s\n' "$out" | grep -qF -- "$message"; then
-      printf 'for: %s\nexpected it to fail with: %s\ngot:\n%s\n' "$fault" "$message" "$out"
-      status=1
+      bad "expected it to fail with: $message
+for: $fault
+got:
+$out"
     fi
   fi
   cd .. || exit 1

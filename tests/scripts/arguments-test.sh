@@ -87,20 +87,24 @@ sh tests/release/dist-interrupt-test.sh packaging/make-dist.sh build|2|usage
 sh tests/release/check-zip.sh cmake zip dll|2|usage
 sh tests/release/check-zip-version.sh cmake dll|2|usage
 sh tests/release/check-reproducible.sh|2|usage
+sh tests/release/planted/reproducible-build/other-build.sh|2|usage
 sh tests/release/zip-faults-test.sh cmake|2|usage
 sh tests/release/make-dist-arguments-test.sh packaging/make-dist.sh|2|usage
-sh tests/release/fixtures/bump-minor.sh windres dll|2|usage
+sh tests/release/planted/version/bump-minor.sh windres dll|2|usage
+sh tests/release/planted/version/other-version.sh windres dll|2|usage
 sh tests/release/check-version.sh dll 1.0.0|2|usage
-sh tests/pe/fixtures/misspelt-def.sh clang api|2|usage
+sh tests/pe/planted/host-names/misspelt-def.sh clang api|2|usage
 sh tests/wine/malformed.sh wine-run runner|2|usage
 sh tests/wine/verdict.sh|2|usage
 sh tests/wine/verdict.sh --help|0|usage
 sh tests/wine/verdict.sh --frobnicate|2|unknown option: --frobnicate
 sh packaging/make-zip.sh out.txt asi 1.0.0|2|not a .zip
-sh tests/release/fixtures/deletes-dist.sh BUILD DIST|2|only for
-sh tests/release/fixtures/every-zip.sh build somewhere|2|only for
-sh tests/release/fixtures/in-place.sh build somewhere|2|only for
-sh tests/release/fixtures/unshielded-swap.sh build somewhere|2|only for
+sh tests/release/planted/dist.arguments/deletes-dist.sh BUILD DIST|2|only for
+sh tests/release/planted/dist/every-zip.sh build somewhere|2|only for
+sh tests/release/planted/dist/wrong-sum.sh build somewhere|2|only for
+sh tests/release/planted/dist/stale-zip.sh build somewhere|2|only for
+sh tests/release/planted/dist.interrupts/in-place.sh build somewhere|2|only for
+sh tests/release/planted/dist.interrupts/unshielded-swap.sh build somewhere|2|only for
 sh tests/wine/fee-table.sh wine-run runner dll|2|usage
 sh tests/fuzz/run-fuzzer.sh 10 fuzzer|2|usage
 sh tests/harness/fixed-layout.sh|2|usage

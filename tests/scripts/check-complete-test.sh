@@ -9,11 +9,11 @@ set -u
 . "$1/tests/scripts/cases.sh"
 sandbox "$1" tests/harness/check-complete.sh
 cd "$COPY" || exit 1
-mkdir -p tests/wine/scenarios tests/wine/fixtures tests/release/fixtures tests/fuzz tests/scripts \
+mkdir -p tests/wine/scenarios tests/wine/planted tests/release/planted/dist tests/fuzz tests/scripts \
   tests/native packaging
 touch tests/wine/scenarios/first.txt tests/wine/scenarios/second.txt \
-  tests/wine/fixtures/says_fail.txt tests/wine/fixtures/says_fail.cpp \
-  tests/release/fixtures/every-zip.sh tests/fuzz/model_fuzz.cpp tests/fuzz/planted.h \
+  tests/wine/planted/says_fail.txt tests/wine/planted/says_fail.cpp \
+  tests/release/planted/dist/every-zip.sh tests/fuzz/model_fuzz.cpp tests/fuzz/planted.h \
   tests/scripts/tool-test.sh tests/scripts/cases.sh README.md packaging/README.txt
 # A plain test, a parameterised one written over two lines, and a binary listed whole.
 printf 'TEST_F(ChargeTest, Paid) {}\nTEST_P(DayTest,\n       Changes) {}\nTEST(Fresh, Starts) {}\n' \
@@ -117,11 +117,15 @@ done <<'TABLE'
 |sed -i 's/^wine.first$/wine.first\nwine.first/' tests/run-holds.txt|ALL|1|check-complete: tests/run-holds.txt:12: "wine.first" is out of order or twice: keep the file sorted with LC_ALL=C sort -u
 |sed -i 's/^ChargeTest.Paid$/chargeTest.Paid/' tests/run-holds.txt|ALL|1|check-complete: tests/run-holds.txt:3: "Fresh" is out of order or twice: keep the file sorted with LC_ALL=C sort -u
 |touch tests/wine/scenarios/third.txt|ALL|1|check-complete: tests/wine/scenarios/third.txt calls for wine.third, which tests/run-holds.txt does not list
-|mkdir -p tests/docs/fixtures && touch tests/docs/fixtures/wrong-fee.txt|ALL|1|check-complete: tests/docs/fixtures/wrong-fee.txt calls for a test docs.*catches.wrong-fee, which tests/run-holds.txt does not list
-|mkdir -p tests/docs/fixtures && touch tests/docs/fixtures/every-zip.sh|ALL|1|check-complete: tests/docs/fixtures/every-zip.sh calls for a test docs.*catches.every-zip, which tests/run-holds.txt does not list
-|touch tests/release/fixtures/zip.sh|ALL|1|check-complete: tests/release/fixtures/zip.sh calls for a test release.*catches.zip, which tests/run-holds.txt does not list
-|sed -i 's/^release.dist.catches.every-zip$/release.dist.uncatches.every-zip/' tests/run-holds.txt|ALL,-release.dist.catches.every-zip|1|check-complete: tests/release/fixtures/every-zip.sh calls for a test release.*catches.every-zip, which tests/run-holds.txt does not list
-|touch tests/wine/fixtures/says.txt|ALL|1|check-complete: tests/wine/fixtures/says.txt calls for a test wine.*catches.says, which tests/run-holds.txt does not list
+|mkdir -p tests/docs/planted && touch tests/docs/planted/wrong-fee.txt|ALL|1|check-complete: tests/docs/planted/wrong-fee.txt calls for docs.catches.wrong-fee, which tests/run-holds.txt does not list
+|mkdir -p tests/docs/planted && touch tests/docs/planted/every-zip.sh|ALL|1|check-complete: tests/docs/planted/every-zip.sh calls for docs.catches.every-zip, which tests/run-holds.txt does not list
+|mkdir -p tests/release/planted/dist.arguments && touch tests/release/planted/dist.arguments/every-zip.sh|ALL|1|check-complete: tests/release/planted/dist.arguments/every-zip.sh calls for release.dist.arguments.catches.every-zip, which tests/run-holds.txt does not list
+|touch tests/release/planted/zip.sh|ALL|1|check-complete: tests/release/planted/zip.sh calls for release.catches.zip, which tests/run-holds.txt does not list
+|sed -i 's/^release.dist.catches.every-zip$/release.dist.uncatches.every-zip/' tests/run-holds.txt|ALL,-release.dist.catches.every-zip|1|check-complete: tests/release/planted/dist/every-zip.sh calls for release.dist.catches.every-zip, which tests/run-holds.txt does not list
+|sed -i 's/^release.dist.catches.every-zip$/release.catches.every-zip/' tests/run-holds.txt|ALL,-release.dist.catches.every-zip|1|check-complete: tests/release/planted/dist/every-zip.sh calls for release.dist.catches.every-zip, which tests/run-holds.txt does not list
+|touch tests/wine/planted/says.txt|ALL|1|check-complete: tests/wine/planted/says.txt calls for wine.catches.says, which tests/run-holds.txt does not list
+|touch tests/wine/planted/idle.h|ALL|1|check-complete: tests/wine/planted/idle.h calls for wine.catches.idle, which tests/run-holds.txt does not list
+|touch tests/wine/planted/says_fail.def|ALL|0|check-complete: all 12 tests that the run must hold ran and passed
 |touch tests/fuzz/other_fuzz.cpp|ALL|1|check-complete: tests/fuzz/other_fuzz.cpp calls for fuzz.other, which tests/run-holds.txt does not list
 |touch tests/scripts/new-test.sh|ALL|1|check-complete: tests/scripts/new-test.sh calls for scripts.new, which tests/run-holds.txt does not list
 |touch tests/scripts/other-test.cmake|ALL|1|check-complete: tests/scripts/other-test.cmake calls for scripts.other, which tests/run-holds.txt does not list

@@ -24,12 +24,15 @@ tr -d '\r' <"$log" >"$log.clean" && mv "$log.clean" "$log"
 cat "$log"
 
 last=$(grep -v '^[[:space:]]*$' "$log" | tail -n 1)
+bad() {
+  echo "$*"
+}
 if [ $status -ne 0 ]; then
-  echo "verdict: FAILED, exit status $status"
+  bad "verdict: FAILED, exit status $status"
 elif grep -q '^FAIL\( at \|: \)' "$log"; then
-  echo "verdict: FAILED, a FAIL line above"
+  bad "verdict: FAILED, a FAIL line above"
 elif [ "$last" != "scenario passed" ]; then
-  echo "verdict: FAILED, the run did not end on its pass line"
+  bad "verdict: FAILED, the run did not end on its pass line"
 else
   echo "verdict: passed"
   exit 0

@@ -1,0 +1,11 @@
+#!/bin/sh
+# expect: the next run failed
+# A broken release step for dist-interrupt-test.sh: make-dist.sh behind a lock file of its own
+# that an interrupt leaves behind, so that the next run refuses to start. The lock is kept in
+# the current folder, beside the cases, named after DIST.
+set -eu
+lock=$PWD/$(printf '%s' "$2" | tr / _).lock
+[ ! -e "$lock" ] || { echo "stale-lock: $lock is there: another run is going on" >&2; exit 1; }
+: >"$lock"
+sh "$(dirname "$0")/../../../../packaging/make-dist.sh" "$@"
+rm -f "$lock"

@@ -1,0 +1,13 @@
+#!/bin/sh
+# expect: sha256sum -c SHA256SUMS failed
+# A broken release step for check-dist.sh: the right files, but SHA256SUMS holds a sum of the
+# zip that is not the zip's.
+set -eu
+# Only the names a release holds, and only in the folder check-dist.sh made.
+case $2 in */dist-check/dist) ;; *) echo "only for check-dist.sh's own dist-check/dist" >&2; exit 2 ;; esac
+rm -f "$2"/CampUpkeep* "$2/SHA256SUMS"
+cp "$1/$(sed -n 1p "$1/release-files.txt")" "$2/CampUpkeep.asi"
+zip=$(sed -n 2p "$1/release-files.txt")
+cp "$1/$zip" "$2/"
+(cd "$2" && sha256sum -- * >SHA256SUMS)
+sed -i "s/^[0-9a-f]\\(.*  ${zip##*/}\\)\$/0\\1/; s/^00\\(.*  ${zip##*/}\\)\$/11\\1/" "$2/SHA256SUMS"

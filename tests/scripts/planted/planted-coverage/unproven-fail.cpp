@@ -1,0 +1,6 @@
+// expect: unproven-fail.cpp:6: no planted fault's expected message holds
+// A runner's failure that no planted fault proves: planted-coverage-test.sh, given this file,
+// must name the report and where it is. Never built: it is only read.
+#include <string>
+void fail(const std::string& what);
+void check(int count) { fail("a count of " + std::to_string(count) + " that nothing proves"); }

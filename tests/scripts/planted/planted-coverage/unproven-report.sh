@@ -1,0 +1,11 @@
+#!/bin/sh
+# expect: unproven-report.sh:10: no planted fault's expected message holds
+# A check script with a failure that no planted fault proves: planted-coverage-test.sh, given
+# it, must name the report and where it is. Never run: it is only read.
+status=0
+bad() {
+  echo "$*"
+  status=1
+}
+bad "a report of $0 that nothing proves"
+exit $status

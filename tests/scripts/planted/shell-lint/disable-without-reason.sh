@@ -1,0 +1,13 @@
+#!/bin/sh
+# expect: (a disable must say why
+# shell-lint-test.sh on a tree whose one script silences a finding without a word of why. The
+# directive is put together here, so that the test's own scan of the repository does not find it.
+set -eu
+mkdir -p silenced
+{
+  echo '#!/bin/sh'
+  echo 'folder=$1'
+  printf '# shellcheck %s\n' 'disable=SC2086'
+  echo 'ls $folder'
+} >silenced/run
+sh "$1" silenced

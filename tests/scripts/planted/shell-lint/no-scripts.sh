@@ -1,0 +1,7 @@
+#!/bin/sh
+# expect: no shell script found
+# shell-lint-test.sh on a tree that holds no shell script: nothing to check is a failure, never a
+# pass.
+set -eu
+mkdir -p empty
+sh "$1" empty

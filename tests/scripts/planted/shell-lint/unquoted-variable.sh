@@ -1,0 +1,13 @@
+#!/bin/sh
+# expect: [SC2086]
+# shell-lint-test.sh on a tree whose one script, marked as one only by its "#!" line, holds an
+# unquoted expansion, which splits a path at a space. The script is written here, in the current
+# folder, so that the test's own scan of the repository does not find the fault.
+set -eu
+mkdir -p tree
+cat >tree/run <<'SCRIPT'
+#!/bin/sh
+folder=$1
+ls $folder
+SCRIPT
+sh "$1" tree

@@ -1,0 +1,12 @@
+// A plug-in that faults in its DllMain detach. The loader catches the fault and FreeLibrary
+// goes on, so only the harness's fault report can fail the run.
+#include "tests/wine/idle_plugin.h"
+
+extern "C" BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID) {
+  if (reason == DLL_PROCESS_ATTACH) scriptRegister(module, idleScript);
+  if (reason == DLL_PROCESS_DETACH) {
+    scriptUnregister(module);
+    *static_cast<volatile int*>(nullptr) = 0;
+  }
+  return TRUE;
+}
