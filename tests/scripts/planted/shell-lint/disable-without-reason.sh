@@ -6,8 +6,7 @@ set -eu
 mkdir -p silenced
 {
   echo '#!/bin/sh'
-  echo 'folder=$1'
-  printf '# shellcheck %s\n' 'disable=SC2086'
-  echo 'ls $folder'
+  printf '# shellcheck %s\n' 'disable=SC2034'
+  echo 'unused=1'
 } >silenced/run
 sh "$1" silenced
