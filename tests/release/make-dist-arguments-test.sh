@@ -12,8 +12,9 @@ bad() {
   echo "$*"
   status=1
 }
-# status | the arguments (BUILD is the real build, NONE a folder that does not exist, DIST a
-# folder) | what is there before | what the output must hold
+# status | the arguments (BUILD is the real build, NONE a folder that does not exist, EMPTY and
+# GONE builds whose list names no file or a file that is not there, DIST a folder) | what is
+# there before | what the output must hold
 while IFS='|' read -r expected arguments setup words; do
   rm -rf case && mkdir case && cd case || exit 1
   mine() { mkdir -p "$1" && echo "mine" >"$1/keep.txt"; }
@@ -27,6 +28,8 @@ while IFS='|' read -r expected arguments setup words; do
     link) mine elsewhere && ln -s elsewhere DIST ;;
     new-of-mine) mine DIST.new ;;
     old-of-mine) mkdir DIST && mine DIST.old ;;
+    empty-list) mkdir EMPTY && : >EMPTY/release-files.txt ;;
+    gone-file) mkdir GONE && echo CampUpkeep.asi >GONE/release-files.txt ;;
     none) ;;
   esac
   before=$(find . | LC_ALL=C sort; find . -type f -exec sha256sum {} + | LC_ALL=C sort)
@@ -64,6 +67,8 @@ done <<'TABLE'
 0|BUILD DIST --help|file|Usage: make-dist.sh BUILD DIST
 1|NONE DIST|file|NONE/release-files.txt is missing: build the release first
 1|NONE NEW|none|NONE/release-files.txt is missing: build the release first
+1|EMPTY NEW|empty-list|EMPTY/release-files.txt names no files: build the release again
+1|GONE NEW|gone-file|GONE/CampUpkeep.asi, named in GONE/release-files.txt, is missing
 1|BUILD DIST|file|DIST holds what make-dist.sh did not make (keep.txt): move that out of it, or give another DIST
 1|BUILD DIST|old-and-file|DIST holds what make-dist.sh did not make (keep.txt)
 1|BUILD DIST|named-folder|DIST holds what make-dist.sh did not make (notes/)
