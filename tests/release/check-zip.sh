@@ -50,5 +50,10 @@ wide=$(tr -d '\r' <"$work/unpacked/README.txt" | awk 'length > 78 {print NR": "$
 [ -z "$wide" ] || bad "README.txt lines over 78 columns:
 $wide"
 
+# Owners and extended times are the making machine's, which differ from build to build.
+extras=$(zipinfo -v "$zip" | grep -c 'length of extra field: *[1-9]' || true)
+[ "$extras" = 0 ] ||
+  bad "the zip carries extra fields (owners, times) of the machine that made it: $extras"
+
 [ $status = 0 ] && echo "release zip as expected: $files" && rm -rf "$work"
 exit $status

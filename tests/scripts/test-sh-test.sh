@@ -66,6 +66,7 @@ done <<'TABLE'
 |writes-source|1|test.sh: the test run changed the repository
 |build-fails|1|test.sh: the windows build failed
 -R nomatch|pass|1|test.sh: no test matches -R 'nomatch'
+-R ''|pass|2|test.sh: -R needs a pattern
 -R 'Unit\.A'|fail|1|test.sh: tests failed: Unit.A
 --scenario '../scenarios dir/my first.txt'|pass|0|the first
 --scenario '../scenarios dir/my first.txt' --timeline|pass|0|first.txt --timeline
