@@ -44,7 +44,7 @@ for arg in "$@"; do
 done
 
 scripts/prepare.sh --again ./bench.sh cmake make g++ libbenchmark-dev || exit 1
-# Sourced, to hold the lock in this shell; shellcheck -x follows it.
+# Sourced, to hold the lock in this shell.
 # shellcheck disable=SC1091 # build-lock.sh is checked on its own
 . scripts/build-lock.sh
 lock_build bench.sh "$given"

@@ -34,7 +34,7 @@ packages="cmake make g++-mingw-w64-x86-64 zip git"
 [ $demo = yes ] && packages="$packages wine wine64"
 # shellcheck disable=SC2086 # $packages is a list of package names, one word each
 scripts/prepare.sh --again ./build.sh --or "wine wine64" "./build.sh --no-demo" $packages || exit 1
-# Sourced, to hold the lock in this shell; shellcheck -x follows it.
+# Sourced, to hold the lock in this shell.
 # shellcheck disable=SC1091 # build-lock.sh is checked on its own
 . scripts/build-lock.sh
 lock_build build.sh "$given"

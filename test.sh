@@ -97,7 +97,7 @@ elif [ -n "$timeline" ]; then
   wrong "--timeline goes with --scenario"
 fi
 
-# Sourced, to hold the lock in this shell; shellcheck -x follows it.
+# Sourced, to hold the lock in this shell.
 # shellcheck disable=SC1091 # build-lock.sh is checked on its own
 . scripts/build-lock.sh
 if [ -n "$scenario" ]; then
