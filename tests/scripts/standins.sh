@@ -59,7 +59,8 @@ fi
 entry() { printf '<testcase name="%s" classname="%s" time="0" status="%s">\n</testcase>\n' "$1" "$1" "$2"; }
 mkdir -p "$dir/Testing/Temporary"
 case $STANDIN_CTEST in
-  pass | writes-source) { entry Unit.A run; entry sanitize.Unit.A run; entry pe.imports run; } >"$junit" ;;
+  # A run after a failed build (build-fails) passes, so that only stopping at the build fails it.
+  pass | writes-source | build-fails) { entry Unit.A run; entry sanitize.Unit.A run; entry pe.imports run; } >"$junit" ;;
   fail) { entry Unit.A fail; entry sanitize.Unit.A run; entry pe.imports run; } >"$junit"
     echo "1:Unit.A" >"$dir/Testing/Temporary/LastTestsFailed.log"
     echo "The following tests FAILED:"; exit 8 ;;
