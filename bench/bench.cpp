@@ -149,7 +149,6 @@ int main(int argc, char** argv) {
     CPU_SET(static_cast<std::size_t>(cpu), &one);
     sched_setaffinity(0, sizeof one, &one);
   }
-  makeBigFile();
   benchmark::RegisterBenchmark("idle-pass", idlePass);
   benchmark::RegisterBenchmark("three-bare-calls", threeBareCalls);
   benchmark::RegisterBenchmark("charge", charge);
@@ -169,6 +168,8 @@ int main(int argc, char** argv) {
   // What neither ./bench.sh nor the library knows (--benchmark_foo) is an error, not ignored.
   if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 2;
 
+  // Made once the arguments are known good, and taken away whatever the run matched.
+  makeBigFile();
   Keeper keeper;
   const std::size_t matched = benchmark::RunSpecifiedBenchmarks(&keeper);
   std::filesystem::remove_all(bigFile.parent_path());
