@@ -18,8 +18,8 @@
 #include "host/natives.h"
 #include "plugin/plugin.h"
 #include "settings/settings.h"
-#include "tests/harness/test_host.h"
 #include "tests/harness/sim.h"
+#include "tests/harness/test_host.h"
 
 namespace {
 

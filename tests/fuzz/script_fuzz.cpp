@@ -29,8 +29,8 @@
 #include "tests/fuzz/game_folder.h"
 #include "tests/fuzz/planted.h"
 #include "tests/fuzz/settings_model.h"
-#include "tests/harness/test_host.h"
 #include "tests/harness/sim.h"
+#include "tests/harness/test_host.h"
 
 namespace {
 

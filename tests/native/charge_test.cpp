@@ -5,8 +5,8 @@
 #include "billing/maintenance.h"
 #include "fixture.h"
 #include "settings/settings.h"
-#include "tests/harness/test_host.h"
 #include "tests/harness/sim.h"
+#include "tests/harness/test_host.h"
 
 using ::testing::ElementsAre;
 

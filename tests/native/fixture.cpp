@@ -10,8 +10,8 @@
 #include "billing/maintenance.h"
 #include "plugin/plugin.h"
 #include "settings/settings.h"
-#include "tests/harness/test_host.h"
 #include "tests/harness/sim.h"
+#include "tests/harness/test_host.h"
 
 namespace {
 

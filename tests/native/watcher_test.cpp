@@ -8,8 +8,8 @@
 #include "fixture.h"
 #include "plugin/plugin.h"
 #include "settings/settings.h"
-#include "tests/harness/test_host.h"
 #include "tests/harness/sim.h"
+#include "tests/harness/test_host.h"
 
 using ::testing::ElementsAre;
 
