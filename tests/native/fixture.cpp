@@ -28,7 +28,11 @@ const std::int32_t freshNoticeUp = noticeUp;
 void PluginTest::SetUp() {
   dailyMaintenanceCost = freshFee;
   unpaidTotal = freshDebt;
+#ifndef CAMP_PLANT_FORGOTTEN_RESET  // a fixture that forgets one reset, for UnitTestsShuffled
   lastSeenDay = freshLastDay;
+#else
+  static_cast<void>(freshLastDay);
+#endif
   noticeUp = freshNoticeUp;
   testhost::reset();
 
