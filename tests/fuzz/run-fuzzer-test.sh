@@ -1,13 +1,17 @@
 #!/bin/sh
-# run-fuzzer-test.sh SETTINGS_SEEDS: run-fuzzer.sh with a stand-in fuzzer that ends as each row
+# run-fuzzer-test.sh SETTINGS_SEEDS [RUN_FUZZER]: run-fuzzer.sh (or RUN_FUZZER in its place, for
+# a planted fault) with a stand-in fuzzer that ends as each row
 # below says, in a fresh folder of its own. The one command that it prints for a failing input
 # must add exactly that input's bytes: to the seeds folder, or, with --table, to the settings
 # cases as a row, which SETTINGS_SEEDS (the program that makes the settings fuzzer's seeds from
 # the table) must turn back into the same bytes.
 set -u
-[ $# -eq 1 ] || { echo "usage: run-fuzzer-test.sh SETTINGS_SEEDS" >&2; exit 2; }
+if [ $# -lt 1 ] || [ $# -gt 2 ]; then
+  echo "usage: run-fuzzer-test.sh SETTINGS_SEEDS [RUN_FUZZER]" >&2
+  exit 2
+fi
 settings_seeds=$1
-run_fuzzer=$(cd "$(dirname "$0")" && pwd)/run-fuzzer.sh
+run_fuzzer=${2:-$(cd "$(dirname "$0")" && pwd)/run-fuzzer.sh}
 work=$(mktemp -d "$PWD/run fuzzer.XXXXXX") || exit 1
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
