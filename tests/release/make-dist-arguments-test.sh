@@ -22,6 +22,8 @@ while IFS='|' read -r expected arguments setup words; do
     file) mine DIST ;;
     old-and-file) mine DIST && echo old >DIST/CampUpkeep.asi &&
       (cd DIST && sha256sum CampUpkeep.asi >SHA256SUMS) ;;
+    dot-file) mkdir DIST && echo "mine" >DIST/.hidden &&
+      (cd DIST && sha256sum .hidden >SHA256SUMS) ;;
     named-folder) mkdir -p DIST/notes &&
       echo "$(: | sha256sum | cut -c1-64)  notes" >DIST/SHA256SUMS ;;
     plain-file) echo "mine" >DIST ;;
@@ -72,6 +74,7 @@ done <<'TABLE'
 1|BUILD DIST|file|DIST holds what make-dist.sh did not make (keep.txt): move that out of it, or give another DIST
 1|BUILD DIST|old-and-file|DIST holds what make-dist.sh did not make (keep.txt)
 1|BUILD DIST|named-folder|DIST holds what make-dist.sh did not make (notes/)
+1|BUILD DIST|dot-file|DIST holds what make-dist.sh did not make (.hidden)
 1|BUILD DIST|plain-file|DIST is not a folder, and make-dist.sh did not make it: move it away
 1|BUILD DIST|link|DIST is a link, and make-dist.sh did not make it: move it away
 1|BUILD DIST|new-of-mine|DIST.new holds what make-dist.sh did not make (keep.txt): move that out of it (make-dist.sh makes the new release there), or remove it

@@ -39,8 +39,9 @@ chmod +x "$bin"/*
 
 status=0
 # id -u | sudo (none, yes, password) | apt-get verb that fails | states: PACKAGE=STATE, ... |
-# exit status | a line it must print | the apt-get calls, ";" between them
-while IFS='|' read -r uid sudo fails states code line calls; do
+# exit status | a line it must print | the apt-get calls, ";" between them | text it must not
+# print, if any
+while IFS='|' read -r uid sudo fails states code line calls absent; do
   : >"$work/calls"
   # Only the tools prepare.sh uses, so that "none" means no sudo at all.
   rm -rf "$work/path" && mkdir "$work/path"
@@ -63,9 +64,11 @@ while IFS='|' read -r uid sudo fails states code line calls; do
   got=$?
   made=$(tr '\n' ';' <"$work/calls" | sed 's/;$//')
   if [ "$got" != "$code" ] || ! printf '%s\n' "$out" | grep -qF -- "$line" ||
-    [ "$made" != "$calls" ]; then
-    printf 'row %s|%s|%s|%s: expected status %s, "%s", calls "%s"; got %s, calls "%s":\n%s\n' \
-      "$uid" "$sudo" "$fails" "$states" "$code" "$line" "$calls" "$got" "$made" "$out"
+    [ "$made" != "$calls" ] ||
+    { [ -n "$absent" ] && printf '%s\n' "$out" | grep -qF -- "$absent"; }; then
+    printf 'row %s|%s|%s|%s: expected status %s, "%s"%s, calls "%s"; got %s, calls "%s":\n%s\n' \
+      "$uid" "$sudo" "$fails" "$states" "$code" "$line" "${absent:+ and no \"$absent\"}" \
+      "$calls" "$got" "$made" "$out"
     status=1
   fi
 done <<'TABLE'
@@ -78,7 +81,7 @@ done <<'TABLE'
 0|yes|update|zip=|1|apt-get update failed|apt-get update
 0|yes|install|zip=|1|apt-get install failed|apt-get update;apt-get install -y zip
 1000|yes|-|zip=|0|+ sudo apt-get install -y zip|apt-get update;apt-get install -y zip
-1000|password|-|zip=,wine=|1|Missing Debian packages: zip wine (sudo needs a password).|
+1000|password|-|zip=,wine=|1|Missing Debian packages: zip wine (sudo needs a password).||Or run
 1000|password|-|wine=|1|Or run ./x.sh --lite, which does not need them.|
 1000|none|-|zip=|1|There is no sudo here: run these as root.|
 TABLE

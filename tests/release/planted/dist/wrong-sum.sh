@@ -10,4 +10,8 @@ cp "$1/$(sed -n 1p "$1/release-files.txt")" "$2/CampUpkeep.asi"
 zip=$(sed -n 2p "$1/release-files.txt")
 cp "$1/$zip" "$2/"
 (cd "$2" && sha256sum -- * >SHA256SUMS)
-sed -i "s/^[0-9a-f]\\(.*  ${zip##*/}\\)\$/0\\1/; s/^00\\(.*  ${zip##*/}\\)\$/11\\1/" "$2/SHA256SUMS"
+# The zip's sum with its first digit changed, whatever that digit is.
+awk -v zip="${zip##*/}" '$2 == zip {
+  printf "%s%s  %s\n", substr($1, 1, 1) == "0" ? "1" : "0", substr($1, 2), $2; next
+} { print }' "$2/SHA256SUMS" >"$2/SHA256SUMS.new"
+mv "$2/SHA256SUMS.new" "$2/SHA256SUMS"
