@@ -2,8 +2,9 @@
 # standins.sh BIN: writes stand-in cmake, ctest, dpkg-query, apt-get and sudo into BIN, for the
 # scripts' own tests. Each appends its arguments to BIN/calls.log. cmake passes every configure
 # and build (but a build, where $STANDIN_CTEST is build-fails) and lists three test presets;
-# ctest lists a test for each tree and, for a run, does what $STANDIN_CTEST says (see below); dpkg-query reports every package installed unless
-# $STANDIN_MISSING is set; apt-get and sudo fail. None of them builds or installs anything.
+# ctest lists a test for each tree and, for a run, does what $STANDIN_CTEST says (see below);
+# dpkg-query reports every package installed unless $STANDIN_MISSING is set; apt-get and sudo
+# fail. None of them builds or installs anything.
 set -eu
 bin=$1
 mkdir -p "$bin"
@@ -34,7 +35,7 @@ printf 'exit 1\n' >"$bin/sudo.body"
 # prefix) passes. A run ($STANDIN_CTEST): pass (all pass), fail (Unit.A fails, exit status 8),
 # failed-but-0 (the report says Unit.A failed, exit status 0), none (no tests found, exit status
 # 0), drops-sanitize (no sanitize test ran, exit status 0), writes-source (all pass, and a new
-# file in tests/).
+# file in tests/), build-fails (all pass: only a run that stops at the failed build fails).
 cat >"$bin/ctest.body" <<'EOF_BODY'
 dir="" junit="" regex=""
 listing=no
