@@ -1,25 +1,30 @@
 #!/bin/sh
-# fee-table.sh WINE_RUN RUNNER DLL TABLE: plays every row of TABLE against the DLL under Wine, in
-# one run, each row with a fresh load. A row is NAME|CENTS|BYTES or NAME|CENTS|BYTES|wine[ STEP],
-# as the top of tests/settings-cases.txt describes: BYTES is written as the settings file (unless
-# STEP is no-settings or settings-folder), STEP, if any, sets up the game folder, then the DLL is
-# loaded with plenty of cash, and its first charge must take exactly CENTS ("unchanged": the
-# default 5000); two more charges follow with no cash: unpaid for a fee above 0, so that the run
-# shows both notices, and paid again for a fee of 0 or less. A table that is missing or has no
-# rows fails. The run's log is left in run.log, in the current folder; for each row that failed
-# it prints "NAME, but: WHAT".
+# fee-table.sh WINE_RUN RUNNER DLL TABLE [ROW]: plays every row of TABLE, or only the row named
+# ROW, against the DLL under Wine, in one run, each row with a fresh load. A row is
+# NAME|CENTS|BYTES or NAME|CENTS|BYTES|wine[ STEP], as the top of tests/settings-cases.txt
+# describes: BYTES is written as the settings file (unless STEP is no-settings or
+# settings-folder), STEP, if any, sets up the game folder, then the DLL is loaded with plenty of
+# cash, and its first charge must take exactly CENTS ("unchanged": the default 5000); two more
+# charges follow with no cash: unpaid for a fee above 0, so that the run shows both notices, and
+# paid again for a fee of 0 or less. A table that is missing, has no rows or no row ROW fails;
+# every row is read, so a malformed one fails even when ROW is another. The run's log is left in
+# run.log, in the current folder; for each row that failed it prints "NAME, but: WHAT".
 set -u
-[ "${1:-}" = --help ] && { echo "usage: fee-table.sh WINE_RUN RUNNER DLL TABLE"; exit 0; }
-[ $# -eq 4 ] || { echo "usage: fee-table.sh WINE_RUN RUNNER DLL TABLE" >&2; exit 2; }
+usage="usage: fee-table.sh WINE_RUN RUNNER DLL TABLE [ROW]"
+[ "${1:-}" = --help ] && { echo "$usage"; exit 0; }
+[ $# -eq 4 ] || [ $# -eq 5 ] || { echo "$usage" >&2; exit 2; }
 here=$(cd "$(dirname "$0")" && pwd)
 [ -f "$4" ] || { echo "fee-table.sh: no table $4"; exit 1; }
 rows=$(awk '!/^#/ && NF' "$4" | grep -c .)
 [ "$rows" -gt 0 ] || { echo "fee-table.sh: $4 has no rows"; exit 1; }
-awk -F '|' '/^#/ || !NF { next }
+TABLE=$4 ROW=${5:-} awk -F '|' '/^#/ || !NF { next }
 NF < 3 || NF > 4 || ($2 != "unchanged" && $2 !~ /^-?[0-9]+$/) || (NF == 4 && $4 !~ /^wine( |$)/) {
   print FILENAME ":" FNR ": not NAME|CENTS|BYTES or NAME|CENTS|BYTES|wine[ STEP]" >"/dev/stderr"
   bad = 1; exit
-} {
+}
+ENVIRON["ROW"] != "" && $1 != ENVIRON["ROW"] { next }
+{
+  played = 1
   cents = $2 == "unchanged" ? 5000 : $2 + 0
   # Enough cash for any fee, and room below the 32-bit limit for what a negative one pays.
   cash = cents >= 0 ? 2147483647 : -1
@@ -32,7 +37,10 @@ NF < 3 || NF > 4 || ($2 != "unchanged" && $2 !~ /^-?[0-9]+$/) || (NF == 4 && $4 
   print "expect cash " cash - cents
   if (step ~ /^hold /) print "release"
   print "cash 0\nday 2\nframes 1\nms 5000\nday 3\nframes 1\nms 5000\nunload"
-} END { exit bad }' "$4" >fee-table.txt || exit 2
+} END {
+  if (!bad && !played) print "fee-table.sh: " ENVIRON["TABLE"] " has no row " ENVIRON["ROW"] >"/dev/stderr"
+  exit (bad || !played)
+}' "$4" >fee-table.txt || exit 2
 sh "$here/verdict.sh" "$1" "$2" "Z:$3" "Z:$PWD/fee-table.txt" --timeline >/dev/null && exit 0
 # Name each row whose fee the DLL did not take.
 awk '/^row / { row = substr($0, 5) } /^FAIL at fee-table.txt/ {
