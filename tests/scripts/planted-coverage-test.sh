@@ -107,7 +107,6 @@ reports() {  # FILE cpp|sh
 
 # FILE|FIXED TEXT|why no planted fault proves it.
 cat >"$work/exempt" <<'EXEMPT'
-tests/wine/scenario.cpp|heap in use is|proven by wine.catches.leaks_on_load, whose message pins what follows the total in use, which varies: ", 24 since the mark"
 tests/fuzz/script_fuzz.cpp|a freshly loaded module has fee|proven by fuzz.script.catches.start-fee, whose message pins the model's side after the module's values: "the model says 5001, 0 and -1"
 tests/wine/scenario.cpp|FAIL: cannot make a game folder in the current folder|needs a run in a folder that Wine may not write in; no planted fault yet
 tests/wine/scenario.cpp|FreeLibrary failed|FreeLibrary fails only on a handle that is no loaded module, and the runner frees only the one it loaded

@@ -38,7 +38,8 @@ ENVIRON["ROW"] != "" && $1 != ENVIRON["ROW"] { next }
   if (step ~ /^hold /) print "release"
   print "cash 0\nday 2\nframes 1\nms 5000\nday 3\nframes 1\nms 5000\nunload"
 } END {
-  if (!bad && !played) print "fee-table.sh: " ENVIRON["TABLE"] " has no row " ENVIRON["ROW"] >"/dev/stderr"
+  if (!bad && !played)
+    print "fee-table.sh: " ENVIRON["TABLE"] " has no row " ENVIRON["ROW"] >"/dev/stderr"
   exit (bad || !played)
 }' "$4" >fee-table.txt || exit 2
 sh "$here/verdict.sh" "$1" "$2" "Z:$3" "Z:$PWD/fee-table.txt" --timeline >/dev/null && exit 0
