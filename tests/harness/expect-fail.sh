@@ -16,6 +16,11 @@ esac
 [ $# -ge 2 ] || { usage >&2; exit 2; }
 message=$1
 shift
+# A blank MESSAGE (say, a version left unset in it) is held by any output: it would prove nothing.
+case $message in
+  *[![:space:]]*) ;;
+  *) echo "expect-fail.sh: a blank MESSAGE is held by any output, so it proves nothing" >&2; exit 2 ;;
+esac
 out=$("$@" 2>&1)
 status=$?
 printf '%s\n' "$out"

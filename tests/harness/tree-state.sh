@@ -21,10 +21,12 @@ if ! git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
   echo "tree-state.sh: $1 is not a git checkout, so no change to it can be seen" >&2
   exit 2
 fi
-# Tracked files' changes (content too, staged or not) and the untracked files' contents.
-{
+# Tracked files' changes (content too, staged or not) and the untracked files' contents; taken
+# whole first, since a part that git or sha256sum could not read would hide every change in it.
+state=$(
   git rev-parse HEAD 2>/dev/null || true
   git status --porcelain=v1 --untracked-files=all
   git diff --binary HEAD 2>/dev/null || git diff --binary
   git ls-files -z --others --exclude-standard | xargs -0r sha256sum
-} | sha256sum | cut -d' ' -f1
+) || { echo "tree-state.sh: cannot read the state of $1" >&2; exit 2; }
+printf '%s\n' "$state" | sha256sum | cut -d' ' -f1

@@ -72,6 +72,10 @@ TEST_F(WatcherTest, IdlePassReadsTheDayYieldsAndAllocatesNothing) {
     EXPECT_THAT(sim::takeCalls(), ElementsAre("getGameDay() -> 12", "scriptWait(0)"));
     EXPECT_EQ(allocations, 0u);
   }
+  // A pass that charges allocates (its notice text), and is counted: the zeros above are not
+  // those of a counter blind on the script's own stack.
+  sim::game.day = 13;
+  EXPECT_GT(testhost::allocationsIn([] { testhost::runFrames(1); }), 0u);
 }
 
 struct DayChange {

@@ -21,6 +21,8 @@ echo 'wrong: cash is 6'; exit 1|wrong: cash is 5|1|expect-fail: FAILED, the chec
 echo 'one; three'; exit 1|one; two|1|expect-fail: FAILED, the check failed, but without saying: one; two
 echo 'cash is 5'; exit 1|cash is .|1|expect-fail: FAILED, the check failed, but without saying: cash is .
 exit 1|anything|1|expect-fail: FAILED, the check failed, but without saying: anything
+exit 1||2|expect-fail.sh: a blank MESSAGE is held by any output, so it proves nothing
+exit 1| |2|expect-fail.sh: a blank MESSAGE is held by any output, so it proves nothing
 TABLE
 # Without -- a message is an option only if it is one.
 expect 0 "expect-fail: passed (the check failed, as it should, with: cash)" \

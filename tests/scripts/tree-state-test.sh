@@ -40,6 +40,10 @@ echo ONE >seeds/a; git add seeds/a|changed
 git -c user.email=test@example.org -c user.name=test commit -qam more|changed
 true|same
 TABLE
+# A checkout that git cannot read (here its index) is refused, not taken for an unchanged one.
+expect 2 "tree-state.sh: cannot read the state of ." \
+  sh -c 'echo junk >.git/index && sh tests/harness/tree-state.sh .'
+rm .git/index && git reset -q
 
 # Outside a git checkout nothing can be compared: the script and ./test.sh refuse. Git must not
 # find the checkout that holds the sandbox.

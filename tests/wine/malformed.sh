@@ -20,7 +20,8 @@ steps=$(tr -d '\r' <run.log | awk '{ sub(/^  /, ""); sub(/  .*/, "")
 [ -n "$steps" ] || { echo "malformed.sh: the runner listed no steps:"; cat run.log; exit 1; }
 status=0
 rows=0
-while IFS='|' read -r line message; do
+# A last row without its line end is a row too.
+while IFS='|' read -r line message || [ -n "$line" ]; do
   case $line in '#'* | '') continue ;; esac
   rows=$((rows + 1))
   case $message in

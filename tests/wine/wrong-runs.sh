@@ -21,6 +21,8 @@ row() { awk -F '|' -v name="$name" '!/^#/ && $1 == name' "$table"; }
 rows=$(row | grep -c .)
 [ "$rows" -eq 1 ] || { echo "wrong-runs.sh: $table has $rows rows named $name, not one"; exit 1; }
 expected=$(row | awk -F '|' '{ print $3 }')
+# An empty line would match a run that fails without any.
+[ -n "$expected" ] || { echo "wrong-runs.sh: the row $name has no failure line"; exit 1; }
 row | awk -F '|' '{ for (i = 4; i <= NF; i++) print $i }' >"$name.txt"
 if sh "$here/verdict.sh" "$wine_run" "$runner" "Z:$plugin" "Z:$PWD/$name.txt" "$@" >/dev/null; then
   cat run.log

@@ -1,0 +1,7 @@
+// expect: { "nativeCall without nativeInit" }
+// A call never started. The fixture must fail the test at its end with that breach of the host's
+// calling rules, and that one alone.
+#include "host/natives.h"
+#include "tests/native/fixture.h"
+
+TEST_F(PluginTest, BreaksARule) { nativeCall(); }

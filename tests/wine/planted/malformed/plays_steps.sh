@@ -1,0 +1,14 @@
+#!/bin/sh
+# expect: for: frames ten, steps were played or an exception escaped
+# malformed.sh with a runner that names the malformed line, then plays the steps after it: it
+# must fail. Its command is the player less its table; the Wine program here is a stand-in.
+cat >wine-run.sh <<'RUN'
+#!/bin/sh
+[ "$2" = --steps ] && { echo "  frames N  play N frames"; exit 0; }
+printf '%s\n' 'bad.txt:2: frames needs a whole number of 0 or more, not "ten"' load \
+  '  scriptRegister()' 'scenario FAILED'
+exit 1
+RUN
+chmod +x wine-run.sh
+printf 'frames ten|frames needs a whole number of 0 or more, not "ten"\n' >table.txt
+exec "$1" "$2" "$PWD/wine-run.sh" "$4" "$5" table.txt
