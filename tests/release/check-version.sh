@@ -43,7 +43,7 @@ translation=$(if [ -n "$pair" ]; then
   # shellcheck disable=SC2086 # two numbers
   printf '%04X%04X' $pair
 fi)
-[ -n "$block" ] && [ "$translation" = "$block" ] ||
+{ [ -n "$block" ] && [ "$translation" = "$block" ]; } ||
   bad "the version resource's Translation is ${translation:-missing}, its string blocks ${block:-missing}"
 
 [ $status = 0 ] && echo "version resource as expected: $numbers$block, $(grep -c . "$3") strings"
