@@ -58,8 +58,7 @@ awk '{
   print name ":" FNR "\t" value "\t" cents
 }' "$@" >"$work/fees" 2>"$work/unreadable"
 while IFS="$(printf '\t')" read -r where text; do
-  bad "$where: an example line that the check cannot read (no \"N cents\" after its value, nor a" \
-    "line of its own): $text"
+  bad "$where: an example line that the check cannot read: $text"
 done <"$work/unreadable"
 
 # FILE:LINE<tab>TEXT<tab>CENTS for every statement of the default fee, each found on the line
