@@ -20,10 +20,12 @@ found=$(printf '%s\n' "$resource" | sed -n 's/^ *VALUE "\([^"]*\)", "\(.*\)"$/\1
 while IFS= read -r field; do
   name=${field%%=*}
   value=$(printf '%s\n' "$found" | sed -n "s/^$name=//p")
-  [ "$value" = "${field#*=}" ] || bad "the version resource's $name is \"$value\", not \"${field#*=}\""
+  [ "$value" = "${field#*=}" ] ||
+    bad "the version resource's $name is \"$value\", not \"${field#*=}\""
 done <"$3"
 printf '%s\n' "$found" | while IFS= read -r field; do
-  grep -q "^${field%%=*}=" "$3" || echo "the version resource holds ${field%%=*}, which the build does not call for"
+  grep -q "^${field%%=*}=" "$3" ||
+    echo "the version resource holds ${field%%=*}, which the build does not call for"
 done | grep . && status=1
 
 version=$(sed -n 's/^FileVersion=//p' "$3")
@@ -35,16 +37,19 @@ numbers=$(printf '%s\n' "$resource" |
 
 # The block is named by language and code page in hex (040904B0); Translation gives the same
 # two as numbers (0x409, 1200). Windows looks the strings up by Translation's pair.
-block=$(printf '%s\n' "$resource" | sed -n '/BLOCK "StringFileInfo"/,/BLOCK "VarFileInfo"/s/^ *BLOCK "\([0-9A-Fa-f]\{8\}\)"$/\1/p' |
+block=$(printf '%s\n' "$resource" |
+  sed -n '/BLOCK "StringFileInfo"/,/BLOCK "VarFileInfo"/s/^ *BLOCK "\([0-9A-Fa-f]\{8\}\)"$/\1/p' |
   tr '\n' ' ')
 block=${block% }
-pair=$(printf '%s\n' "$resource" | sed -n 's/^ *VALUE "Translation", \([0-9A-Fa-fx]*\), \([0-9A-Fa-fx]*\)$/\1 \2/p')
+pair=$(printf '%s\n' "$resource" |
+  sed -n 's/^ *VALUE "Translation", \([0-9A-Fa-fx]*\), \([0-9A-Fa-fx]*\)$/\1 \2/p')
 translation=$(if [ -n "$pair" ]; then
   # shellcheck disable=SC2086 # two numbers
   printf '%04X%04X' $pair
 fi)
 { [ -n "$block" ] && [ "$translation" = "$block" ]; } ||
-  bad "the version resource's Translation is ${translation:-missing}, its string blocks ${block:-missing}"
+  bad "the version resource's Translation is ${translation:-missing}, its string blocks" \
+    "${block:-missing}"
 
 [ $status = 0 ] && echo "version resource as expected: $numbers$block, $(grep -c . "$3") strings"
 exit $status

@@ -23,7 +23,8 @@ bad() {
 }
 
 files=$(cd "$work/unpacked" && find . -mindepth 1 | sed 's|^\./||' | LC_ALL=C sort | tr '\n' ' ')
-[ "$files" = "CampUpkeep-LICENSE.txt CampUpkeep-README.txt CampUpkeep.asi maintenance_config.ini " ] ||
+[ "$files" = \
+  "CampUpkeep-LICENSE.txt CampUpkeep-README.txt CampUpkeep.asi maintenance_config.ini " ] ||
   bad "the zip holds: $files"
 
 cmp -s "$dll" "$work/unpacked/CampUpkeep.asi" || bad "CampUpkeep.asi is not the DLL as built"
@@ -40,15 +41,16 @@ ini maintenance_config.ini
 licence CampUpkeep-LICENSE.txt
 PAIRS
 # The readme but for its underline (line 2), which is checked against its title below.
-sed 2d "$work/unpacked/CampUpkeep-README.txt" | cmp -s "$work/readme" - ||
+theirs=$work/unpacked/CampUpkeep-README.txt
+sed 2d "$theirs" | cmp -s "$work/readme" - ||
   bad "CampUpkeep-README.txt is not its repository file with CR LF line ends"
-title=$(sed -n 1p "$work/unpacked/CampUpkeep-README.txt" | tr -d '\r')
-underline=$(sed -n 2p "$work/unpacked/CampUpkeep-README.txt" | tr -d '\r')
+title=$(sed -n 1p "$theirs" | tr -d '\r')
+underline=$(sed -n 2p "$theirs" | tr -d '\r')
 [ "$underline" = "$(echo "$title" | sed 's/./=/g')" ] ||
   bad "CampUpkeep-README.txt's title is not underlined to its length: $underline"
 
-grep -q "version $version" "$work/unpacked/CampUpkeep-README.txt" || bad "CampUpkeep-README.txt does not say version $version"
-wide=$(tr -d '\r' <"$work/unpacked/CampUpkeep-README.txt" | awk 'length > 78 {print NR": "$0}')
+grep -q "version $version" "$theirs" || bad "CampUpkeep-README.txt does not say version $version"
+wide=$(tr -d '\r' <"$theirs" | awk 'length > 78 {print NR": "$0}')
 [ -z "$wide" ] || bad "CampUpkeep-README.txt lines over 78 columns:
 $wide"
 
@@ -57,9 +59,9 @@ $wide"
 # definitions name it: what the player is told to copy, edit or delete is there.
 host=$(LC_ALL=C sed -n 's/^LIBRARY  *\([^ ]*\).*/\1/p' "$src/host/ScriptHookRDR2.def" | tr -d '\r')
 for readme in README.md packaging/README.txt; do
-  names=$(awk '/^## For modders/ { exit } { print }' "$src/$readme" | LC_ALL=C tr -c 'A-Za-z0-9_.-' '\n' |
-    LC_ALL=C sed 's/\.*$//' | LC_ALL=C grep -E '^[A-Za-z0-9_-]+(\.[A-Za-z0-9_-]+)*\.[A-Za-z][A-Za-z0-9]*$' |
-    LC_ALL=C sort -u)
+  names=$(awk '/^## For modders/ { exit } { print }' "$src/$readme" |
+    LC_ALL=C tr -c 'A-Za-z0-9_.-' '\n' | LC_ALL=C sed 's/\.*$//' |
+    LC_ALL=C grep -E '^[A-Za-z0-9_-]+(\.[A-Za-z0-9_-]+)*\.[A-Za-z][A-Za-z0-9]*$' | LC_ALL=C sort -u)
   [ -n "$names" ] || bad "$readme names no file for the player"
   for name in $names; do
     case " $files$host " in
