@@ -1,8 +1,8 @@
 #!/bin/sh
 # check-docs.sh WINE_RUN RUNNER DLL DOC...: the docs' examples hold for the built DLL, each played
 # as written.
-# Each example line, one holding "DailyMaintenanceCost=VALUE", must take N cents when the DLL
-# reads that line: N is the "N cents" after VALUE (VALUE ends at a backtick or two spaces, as in
+# Each example line, one holding "DailyMaintenanceCost=VALUE" (or with blanks before the "="),
+# must take N cents when the DLL reads that line: N is the "N cents" after VALUE (VALUE ends at a backtick or two spaces, as in
 # the docs' tables), or, for a sample line that is only "DailyMaintenanceCost=N", N itself; a
 # line that gives neither cannot be read and fails. Each statement of the fee without a settings
 # file (a figure, $50 or 5000 cents, beside "by default", "at first", "as without the file", or
@@ -34,13 +34,13 @@ bad() {
   status=1
 }
 
-# FILE:LINE<tab>VALUE<tab>CENTS for every example fee; FILE:LINE<tab>TEXT for a line it cannot
-# read.
+# FILE:LINE<tab>EXAMPLE<tab>CENTS for every example fee, its key and value as written;
+# FILE:LINE<tab>TEXT for a line it cannot read.
 awk '{
-  at = index($0, "DailyMaintenanceCost=")
-  if (!at) next
   line = $0; sub(/\r$/, "", line)
-  rest = substr(line, at + 21)
+  if (!match(line, /DailyMaintenanceCost[ \t]*=/)) next
+  key = substr(line, RSTART, RLENGTH)
+  rest = substr(line, RSTART + RLENGTH)
   end = length(rest) + 1
   tick = index(rest, "`"); if (tick && tick < end) end = tick
   gap = index(rest, "  "); if (gap && gap < end) end = gap
@@ -55,7 +55,7 @@ awk '{
     print name ":" FNR "\t" line >"/dev/stderr"
     next
   }
-  print name ":" FNR "\t" value "\t" cents
+  print name ":" FNR "\t" key value "\t" cents
 }' "$@" >"$work/fees" 2>"$work/unreadable"
 while IFS="$(printf '\t')" read -r where text; do
   bad "$where: an example line that the check cannot read: $text"
@@ -126,11 +126,12 @@ done
 # two charges with none; for a default, with no settings file.
 {
   awk -F '\t' '{
-    value = $2; gsub(/\\/, "\\\\", value)
-    print $1 ": DailyMaintenanceCost=" $2 " gives " $3 " cents|" $3 "|DailyMaintenanceCost=" value "\\r\\n"
+    bytes = $2; gsub(/\\/, "\\\\", bytes)
+    print $1 ": " $2 " gives " $3 " cents|" $3 "|" bytes "\\r\\n"
   }' "$work/fees"
-  awk -F '\t' '{ print $1 ": \"" $2 "\" without a settings file gives " $3 " cents|" $3 "||wine no-settings" }' \
-    "$work/defaults"
+  awk -F '\t' '{
+    print $1 ": \"" $2 "\" without a settings file gives " $3 " cents|" $3 "||wine no-settings"
+  }' "$work/defaults"
 } >"$work/examples.txt"
 (cd "$work" && sh "$here/../wine/fee-table.sh" "$wine_run" "$runner" "$dll" "$work/examples.txt") ||
   status=1
