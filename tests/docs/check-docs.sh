@@ -63,8 +63,8 @@ done <"$work/unreadable"
 
 # FILE:LINE<tab>TEXT<tab>CENTS for every statement of the default fee, each found on the line
 # where it ends, also when a line break splits it; a line's leading ";", "|" and blanks are
-# dropped.
-awk 'function cents(figure) {
+# dropped. Case is folded in C's locale, whatever the desk's.
+LC_ALL=C awk 'function cents(figure) {
   if (figure ~ /cents$/) { sub(/ cents$/, "", figure); return figure + 0 }
   sub(/^\$/, "", figure); gsub(/,/, "", figure); figure += 0
   return int(figure * 100 + (figure < 0 ? -0.5 : 0.5))
