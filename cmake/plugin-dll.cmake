@@ -6,6 +6,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 add_import_library(host_import ${CMAKE_SOURCE_DIR}/host/ScriptHookRDR2.def)
 
 enable_language(RC)
+# The name players see in Explorer's Properties; the version and description are project()'s.
+set(CAMP_PRODUCT_NAME "Camp Upkeep")
 configure_file(${CMAKE_SOURCE_DIR}/plugin/version.rc.in ${CMAKE_BINARY_DIR}/version.rc @ONLY)
 
 add_library(CampUpkeep SHARED ${CAMP_SOURCES} ${CMAKE_BINARY_DIR}/version.rc)

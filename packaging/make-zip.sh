@@ -6,8 +6,10 @@ usage() {
   cat <<'TEXT'
 Usage: SOURCE_DIR=SOURCE make-zip.sh OUT.zip CampUpkeep.asi VERSION
 Makes the release zip OUT.zip: the DLL CampUpkeep.asi, and from the source folder SOURCE (the
-environment variable SOURCE_DIR, required) the sample maintenance_config.ini, README.txt with
-VERSION in its title, and LICENSE.txt, the text files with Windows line ends. Every entry
+environment variable SOURCE_DIR, required) the sample maintenance_config.ini, the readme
+CampUpkeep-README.txt with VERSION in its title, and the licence CampUpkeep-LICENSE.txt, the
+text files with Windows line ends (the readme and licence by the plug-in's name, so that a zip
+extracted whole into the game folder overwrites no other mod's README.txt). Every entry
 carries one fixed time: SOURCE_DATE_EPOCH if set, else the time of SOURCE's last commit. The
 zip is made beside OUT.zip and then moved to it, so that OUT.zip is never half written.
   --help  show this text
@@ -55,11 +57,11 @@ sed 's/$/\r/' "$src/packaging/maintenance_config.ini" >"$stage/maintenance_confi
 # The readme's title takes the version, and its underline (line 2) the title's length.
 sed "s/@VERSION@/$version/g" "$src/packaging/README.txt" |
   awk 'NR == 2 { gsub(/./, "=", title); print title; next } { title = $0; print }' |
-  sed 's/$/\r/' >"$stage/README.txt"
-sed 's/$/\r/' "$src/LICENSE" >"$stage/LICENSE.txt"
+  sed 's/$/\r/' >"$stage/CampUpkeep-README.txt"
+sed 's/$/\r/' "$src/LICENSE" >"$stage/CampUpkeep-LICENSE.txt"
 (
   cd "$stage"
-  set -- CampUpkeep.asi maintenance_config.ini README.txt LICENSE.txt
+  set -- CampUpkeep.asi maintenance_config.ini CampUpkeep-README.txt CampUpkeep-LICENSE.txt
   chmod 644 -- "$@"
   touch -d "@$epoch" -- "$@"
   TZ=UTC zip -q -X -D release.zip -- "$@"

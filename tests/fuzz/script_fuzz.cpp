@@ -69,11 +69,11 @@ struct Model {
     if (planted("exact-cash-short") ? cash > owed : cash >= owed) {
       calls.push_back("takeCash(" + std::to_string(saturate(owed)) + ")");
       cash = saturate(std::int64_t{cash} - saturate(owed));
-      notice = "Paid $" + figure + " for camp maintenance, including unpaid debts.";
+      notice = sim::paidText(figure);
       if (!planted("debt-kept")) debt = 0;
     } else {
       debt = planted("no-saturate") ? static_cast<std::int32_t>(owed) : saturate(owed);
-      notice = "You don't have enough money to pay for camp maintenance. Unpaid total: $" + figure;
+      notice = sim::unpaidText(figure);
     }
     calls.push_back("setNoticeText(" + sim::quoted(notice) + ")");
     calls.push_back("showNotice()");

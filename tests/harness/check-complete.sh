@@ -13,7 +13,8 @@ listed: wine.NAME for tests/wine/scenarios/NAME.txt, TIER.catches.NAME for each 
 tests/TIER/planted/NAME.EXT and TIER.CHECK.catches.NAME for tests/TIER/planted/CHECK/NAME.EXT
 (the planted faults), fuzz.NAME for tests/fuzz/NAME_fuzz.cpp,
 scripts.NAME for tests/scripts/NAME-test.sh or NAME-test.cmake, and each TEST of
-tests/native/*.cpp; and README.md and packaging/README.txt must each be given to a test.
+tests/native/*.cpp; and README.md, packaging/README.txt and the sample settings file
+packaging/maintenance_config.ini must each be given to a test.
   --skipped FILE  the run left out the tests FILE names (one a line; ctest -N -L slow):
                   the listed ones among them need not run
   -R PATTERN      the run held only the tests whose names match PATTERN: so need the listed
@@ -181,7 +182,7 @@ done
 # The readmes' examples are checked by a test that is given them: REGISTERED holds its command.
 here=$(cd "$src" && pwd)
 real=$(cd "$src" && pwd -P)
-for readme in README.md packaging/README.txt; do
+for readme in README.md packaging/README.txt packaging/maintenance_config.ini; do
   [ -e "$src/$readme" ] || continue
   grep -qF -e "\"$here/$readme\"" -e "\"$real/$readme\"" "$registered" ||
     missing "$readme is given to no test, so no check reads its examples"

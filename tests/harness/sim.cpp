@@ -207,6 +207,14 @@ void runMs(std::uint64_t ms, void (*resume)()) { runFrames((ms + frameMs - 1) / 
 
 std::vector<std::string> takeCalls() { return std::exchange(calls, {}); }
 
+std::string paidText(const std::string& dollars) {
+  return "Paid $" + dollars + " for camp maintenance, including unpaid debts.";
+}
+
+std::string unpaidText(const std::string& dollars) {
+  return "You don't have enough money to pay for camp maintenance. Unpaid total: $" + dollars;
+}
+
 std::string quoted(const std::string& text) {
   std::string out = "\"";
   for (const char c : text) {

@@ -57,4 +57,9 @@ std::vector<std::string> takeCalls();
 // "Paid $50 ..." as a C++ string literal would show it, for the log.
 std::string quoted(const std::string& text);
 
+// The two notices as the player reads them, for a figure in whole dollars: the wording every
+// test of the harness expects, kept here once.
+std::string paidText(const std::string& dollars);
+std::string unpaidText(const std::string& dollars);
+
 }  // namespace sim

@@ -12,13 +12,8 @@ using ::testing::ElementsAre;
 
 namespace {
 
-std::string paidText(const std::string& dollars) {
-  return "Paid $" + dollars + " for camp maintenance, including unpaid debts.";
-}
-
-std::string unpaidText(const std::string& dollars) {
-  return "You don't have enough money to pay for camp maintenance. Unpaid total: $" + dollars;
-}
+using sim::paidText;
+using sim::unpaidText;
 
 using ChargeTest = PluginTest;
 

@@ -13,21 +13,25 @@ bad() {
   echo "$*"
   status=1
 }
-# the fault, a command run among the zip's files | what check-zip.sh must say (in both, VERSION
-# is the version)
+# the fault, a command run among the zip's files, with the source's readmes in ../source | what
+# check-zip.sh must say (in both, VERSION is the version)
 while IFS='|' read -r fault message; do
   fault=$(printf '%s' "$fault" | sed "s/VERSION/$version/g")
   message=$(printf '%s' "$message" | sed "s/VERSION/$version/g")
-  rm -rf case && mkdir -p case/files && cd case || exit 1
-  (cd files && "$cmake" -E tar xf "$zip")
-  cp -R files before
-  (cd files && sh -c "$fault")
-  if diff -r before files >/dev/null; then
+  rm -rf case && mkdir -p case/now/files && cd case || exit 1
+  (cd now/files && "$cmake" -E tar xf "$zip")
+  # The source files the check reads, for a fault in a readme (../source/ of the zip's files).
+  (cd "$4" && tar cf - README.md packaging/README.txt packaging/maintenance_config.ini LICENSE \
+    host/ScriptHookRDR2.def) | (mkdir now/source && cd now/source && tar xf -)
+  cp -R now before
+  (cd now/files && sh -c "$fault")
+  if diff -r before now >/dev/null; then
     bad "the fault changed nothing: $fault"
   else
-    (cd files && find . -mindepth 1 | sed "s|^\./||" | zip -q -X -@ ../faulty.zip)
+    (cd now/files && find . -mindepth 1 | sed "s|^\./||" | zip -q -X -@ ../../faulty.zip)
     code=0
-    out=$(sh "$here/check-zip.sh" "$cmake" "$PWD/faulty.zip" "$3" "$4" "$version" 2>&1) || code=$?
+    out=$(sh "$here/check-zip.sh" "$cmake" "$PWD/faulty.zip" "$3" "$PWD/now/source" "$version" 2>&1) ||
+      code=$?
     if [ $code -eq 0 ] || ! printf '%s\n' "$out" | grep -qF -- "$message"; then
       bad "expected it to fail with: $message
 for: $fault
@@ -37,15 +41,20 @@ $out"
   fi
   cd .. || exit 1
 done <<'TABLE'
-sed -i '2s/=\r$/\r/' README.txt|README.txt's title is not underlined to its length
-printf '%079d\r\n' 0 >>README.txt|README.txt lines over 78 columns
-sed -i '$s/^./X/' README.txt|README.txt is not its repository file with CR LF line ends
-sed -i 's/version VERSION/version 0.0.0/' README.txt|README.txt does not say version VERSION
+sed -i '2s/=\r$/\r/' CampUpkeep-README.txt|CampUpkeep-README.txt's title is not underlined to its length
+printf '%079d\r\n' 0 >>CampUpkeep-README.txt|CampUpkeep-README.txt lines over 78 columns
+sed -i '$s/^./X/' CampUpkeep-README.txt|CampUpkeep-README.txt is not its repository file with CR LF line ends
+sed -i 's/version VERSION/version 0.0.0/' CampUpkeep-README.txt|CampUpkeep-README.txt does not say version VERSION
 tr -d '\r' <maintenance_config.ini >x && mv x maintenance_config.ini|maintenance_config.ini is not its repository file with CR LF line ends
-echo more >>LICENSE.txt|LICENSE.txt is not its repository file with CR LF line ends
+echo more >>CampUpkeep-LICENSE.txt|CampUpkeep-LICENSE.txt is not its repository file with CR LF line ends
 printf x >>CampUpkeep.asi|CampUpkeep.asi is not the DLL as built
-echo extra >extra.txt|the zip holds: CampUpkeep.asi LICENSE.txt README.txt extra.txt maintenance_config.ini
-rm LICENSE.txt|the zip holds: CampUpkeep.asi README.txt maintenance_config.ini
+echo extra >extra.txt|the zip holds: CampUpkeep-LICENSE.txt CampUpkeep-README.txt CampUpkeep.asi extra.txt maintenance_config.ini
+rm CampUpkeep-LICENSE.txt|the zip holds: CampUpkeep-README.txt CampUpkeep.asi maintenance_config.ini
+sed -i 's/^Uninstall: delete /&`CampUpkeep.log`, /' ../source/README.md|README.md names CampUpkeep.log, which the zip does not hold
+sed -i 's/Delete CampUpkeep.asi/Delete CampUpkeep.dll/' ../source/packaging/README.txt|packaging/README.txt names CampUpkeep.dll, which the zip does not hold
+sed -i '1i ## For modders' ../source/README.md|README.md names no file for the player
+sed -i 's/[A-Za-z0-9_.-]*\.[a-z][a-z]*\b//g' ../source/packaging/README.txt|packaging/README.txt names no file for the player
+mv CampUpkeep-README.txt README.txt|the zip holds: CampUpkeep-LICENSE.txt CampUpkeep.asi README.txt maintenance_config.ini
 TABLE
 rm -rf case
 [ $status = 0 ] && echo "every fault planted in the zip failed its check"

@@ -14,7 +14,8 @@ mkdir -p tests/wine/scenarios tests/wine/planted tests/release/planted/dist test
 touch tests/wine/scenarios/first.txt tests/wine/scenarios/second.txt \
   tests/wine/planted/says_fail.txt tests/wine/planted/says_fail.cpp \
   tests/release/planted/dist/every-zip.sh tests/fuzz/model_fuzz.cpp tests/fuzz/planted.h \
-  tests/scripts/tool-test.sh tests/scripts/cases.sh README.md packaging/README.txt
+  tests/scripts/tool-test.sh tests/scripts/cases.sh README.md packaging/README.txt \
+  packaging/maintenance_config.ini
 # A plain test, a parameterised one written over two lines, and a binary listed whole.
 printf 'TEST_F(ChargeTest, Paid) {}\nTEST_P(DayTest,\n       Changes) {}\nTEST(Fresh, Starts) {}\n' \
   >tests/native/a_test.cpp
@@ -44,10 +45,12 @@ check() { sh tests/harness/check-complete.sh "$@"; }
 while IFS='|' read -r options setup entries want_status want_line; do
   printf 'slow.build\n' >"$SANDBOX/skipped.txt"
   printf '{\n  "tests": [\n    {\n      "command": [\n        "/usr/bin/sh",\n' >"$registered"
-  printf '        "%s/tests/docs/check-docs.sh",\n        "%s/packaging/README.txt",\n' \
-    "$COPY" "$COPY" >>"$registered"
-  printf '        "%s/README.md"\n      ],\n      "name": "docs.examples"\n    }\n  ]\n}\n' \
-    "$COPY" >>"$registered"
+  {
+    printf '        "%s/tests/docs/check-docs.sh",\n        "%s/packaging/README.txt",\n' \
+      "$COPY" "$COPY"
+    printf '        "%s/README.md",\n        "%s/packaging/maintenance_config.ini"\n' "$COPY" "$COPY"
+    printf '      ],\n      "name": "docs.examples"\n    }\n  ]\n}\n'
+  } >>"$registered"
   names=""
   old_ifs=$IFS
   IFS=,
@@ -135,6 +138,7 @@ done <<'TABLE'
 |printf 'TEST_F(ChargeTest, Paid2) {}\n' >>tests/native/a_test.cpp|ALL|1|check-complete: tests/native/a_test.cpp calls for the test ChargeTest.Paid2, which tests/run-holds.txt does not list
 |sed -i '/README.md/d' "$sandbox/registered.json"|ALL|1|check-complete: README.md is given to no test, so no check reads its examples
 |sed -i '/packaging.README.txt/d' "$sandbox/registered.json"|ALL|1|check-complete: packaging/README.txt is given to no test, so no check reads its examples
+|sed -i '/maintenance_config.ini/d' "$sandbox/registered.json"|ALL|1|check-complete: packaging/maintenance_config.ini is given to no test, so no check reads its examples
 |sed -i 's#/README.md#/tests/README.md#' "$sandbox/registered.json"|ALL|1|check-complete: README.md is given to no test, so no check reads its examples
 --listed-only|:|ALL|2|check-complete.sh: unknown option: --listed-only
 -R ^wine --skipped|:|ALL|2|check-complete.sh: --skipped needs a file

@@ -7,13 +7,24 @@
 # An exit status alone proves nothing here: Wine exits 0 after some aborts, and the loader
 # swallows faults inside DllMain.
 # tests/harness/expect-fail.sh runs this same verdict on the harness's planted faults.
+# With --transcript FILE, the run must also print FILE exactly, but for its lines that start
+# with "#": so that what a run shows a player (the demo week) is proven figure by figure.
 set -u
 usage() {
   echo "Usage: sh verdict.sh COMMAND..."
-  sed -n '2,6s/^# //p' "$0"
+  echo "       sh verdict.sh --transcript FILE COMMAND..."
+  sed -n '2,6s/^# //p;10,11s/^# //p' "$0"
 }
+transcript=""
 case ${1:-} in
   --help | -h) usage; exit 0 ;;
+  --transcript)
+    [ -f "${2:-}" ] || { echo "verdict.sh: --transcript needs a file" >&2; usage >&2; exit 2; }
+    transcript=$2
+    shift 2
+    ;;
+esac
+case ${1:-} in
   -*) echo "verdict.sh: unknown option: $1" >&2; usage >&2; exit 2 ;;
   "") usage >&2; exit 2 ;;
 esac
@@ -33,6 +44,8 @@ elif grep -q '^FAIL\( at \|: \)' "$log"; then
   bad "verdict: FAILED, a FAIL line above"
 elif [ "$last" != "scenario passed" ]; then
   bad "verdict: FAILED, the run did not end on its pass line"
+elif [ -n "$transcript" ] && ! grep -v '^#' "$transcript" | diff -u - "$log"; then
+  bad "verdict: FAILED, the run did not print its transcript $transcript (- transcript, + run)"
 else
   echo "verdict: passed"
   exit 0
