@@ -29,7 +29,7 @@ bad() {
 
 # FILE:LINE<tab>VALUE<tab>CENTS for every example fee. The value ends at a backtick or at two
 # spaces, as in the docs' tables.
-awk '{
+LC_ALL=C awk '{
   at = index($0, "DailyMaintenanceCost=")
   if (!at) next
   rest = substr($0, at + 21)
@@ -76,7 +76,7 @@ awk -F '\t' '{
 }' "$work/fees" >"$work/examples.txt"
 (cd "$work" && sh "$here/../wine/fee-table.sh" "$wine_run" "$runner" "$dll" "$work/examples.txt") ||
   status=1
-notices "$work/run.log" | cut -f 2 | sort -u >"$work/shown"
+notices "$work/run.log" | cut -f 2 | LC_ALL=C sort -u >"$work/shown"
 while IFS="$(printf '\t')" read -r where text; do
   grep -qxF -- "$text" "$work/shown" ||
     bad "$where: the notice \"$text\" is not one that the DLL shows"

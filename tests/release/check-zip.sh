@@ -51,7 +51,7 @@ wide=$(tr -d '\r' <"$work/unpacked/README.txt" | awk 'length > 78 {print NR": "$
 $wide"
 
 # Owners and extended times are the making machine's, which differ from build to build.
-extras=$(zipinfo -v "$zip" | grep -c 'length of extra field: *[1-9]' || true)
+extras=$(zipinfo -v "$zip" | LC_ALL=C grep -c 'length of extra field: *[1-9]' || true)
 [ "$extras" = 0 ] ||
   bad "the zip carries extra fields (owners, times) of the machine that made it: $extras"
 
