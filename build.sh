@@ -58,4 +58,4 @@ fi
 
 echo
 echo "Release files in $PWD/dist/:"
-sed 's/^[0-9a-f]*  /  /' dist/SHA256SUMS
+LC_ALL=C sed 's/^[0-9a-f]*  /  /' dist/SHA256SUMS

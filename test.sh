@@ -154,7 +154,7 @@ skipped=build/Testing/skipped-tests.txt
 rm -f "$junit" build/Testing/Temporary/LastTestsFailed.log
 ctest --test-dir build -N --show-only=json-v1 >"$registered"
 [ -z "$label_filter" ] ||
-  ctest --test-dir build -N -L slow | sed -n 's/^ *Test *#[0-9]*: //p' >"$skipped"
+  ctest --test-dir build -N -L slow | LC_ALL=C sed -n 's/^ *Test *#[0-9]*: //p' >"$skipped"
 if [ -n "$pattern" ]; then
   matched=$(for tree in $trees; do
     # shellcheck disable=SC2086 # the label filter is two words or none
@@ -170,7 +170,7 @@ ctest --test-dir build -j "$(nproc)" --output-on-failure --no-tests=error 9>&- \
   --output-junit "$junit" $label_filter ${pattern:+-R "$pattern"} || {
   failed=build/Testing/Temporary/LastTestsFailed.log
   tests/harness/explain-failures.sh "$failed" >&2
-  names=$(sed 's/^[0-9]*://' "$failed" 2>/dev/null | tr '\n' ' ')
+  names=$(LC_ALL=C sed 's/^[0-9]*://' "$failed" 2>/dev/null | tr '\n' ' ')
   fail "tests failed: ${names:-(ctest named none; its output is above)}. Each is listed above" \
     "with its output; rerun one with ./test.sh -R NAME"
 }

@@ -56,7 +56,7 @@ check() {
   fi
   [ -d "$1" ] || return 0
   held=$({
-    sed -n "$named" "$1/SHA256SUMS" 2>/dev/null || true
+    LC_ALL=C sed -n "$named" "$1/SHA256SUMS" 2>/dev/null || true
     echo //
     find "$1" -mindepth 1 -maxdepth 1 \( -type f -printf '%f\n' \) -o -printf '%f/\n'
   } | awk 'BEGIN { named["SHA256SUMS"] = 1 }
@@ -70,7 +70,7 @@ check() {
 remove() {
   [ -d "$1" ] || return 0
   folder=$1
-  names=$(sed -n "$named" "$folder/SHA256SUMS" 2>/dev/null || true)
+  names=$(LC_ALL=C sed -n "$named" "$folder/SHA256SUMS" 2>/dev/null || true)
   set --
   while IFS= read -r name; do [ -z "$name" ] || set -- "$@" "$folder/$name"; done <<EOF
 $names

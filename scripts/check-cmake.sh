@@ -13,14 +13,14 @@ presets=${1:-$(dirname "$0")/../CMakePresets.json}
 command -v cmake >/dev/null 2>&1 || exit 0
 # The object on one line, whatever the layout; its keys in any order.
 needed=$(tr -d ' \t\r\n' <"$presets" | sed -n 's/.*"cmakeMinimumRequired":{\([^}]*\)}.*/\1/p')
-major=$(printf '%s\n' "$needed" | sed -n 's/.*"major":\([0-9][0-9]*\).*/\1/p')
-minor=$(printf '%s\n' "$needed" | sed -n 's/.*"minor":\([0-9][0-9]*\).*/\1/p')
+major=$(printf '%s\n' "$needed" | LC_ALL=C sed -n 's/.*"major":\([0-9][0-9]*\).*/\1/p')
+minor=$(printf '%s\n' "$needed" | LC_ALL=C sed -n 's/.*"minor":\([0-9][0-9]*\).*/\1/p')
 if [ -z "$major" ] || [ -z "$minor" ]; then
   echo "check-cmake.sh: cannot read the CMake version needed (cmakeMinimumRequired) from $presets" >&2
   exit 1
 fi
-full=$(cmake --version | sed -n '1s/^cmake version \([0-9][0-9.]*\).*/\1/p')
-version=$(printf '%s\n' "$full" | sed -n 's/^\([0-9][0-9]*\.[0-9][0-9]*\).*/\1/p')
+full=$(cmake --version | LC_ALL=C sed -n '1s/^cmake version \([0-9][0-9.]*\).*/\1/p')
+version=$(printf '%s\n' "$full" | LC_ALL=C sed -n 's/^\([0-9][0-9]*\.[0-9][0-9]*\).*/\1/p')
 # Compared as numbers: 3.9 is older than 3.25.
 if [ -z "$version" ] || [ "${version%%.*}" -lt "$major" ] ||
   { [ "${version%%.*}" -eq "$major" ] && [ "${version#*.}" -lt "$minor" ]; }; then

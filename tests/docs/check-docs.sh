@@ -36,7 +36,7 @@ bad() {
 
 # FILE:LINE<tab>EXAMPLE<tab>CENTS for every example fee, its key and value as written;
 # FILE:LINE<tab>TEXT for a line it cannot read.
-awk '{
+LC_ALL=C awk '{
   line = $0; sub(/\r$/, "", line)
   if (!match(line, /DailyMaintenanceCost[ \t]*=/)) next
   key = substr(line, RSTART, RLENGTH)
@@ -135,7 +135,7 @@ done
 } >"$work/examples.txt"
 (cd "$work" && sh "$here/../wine/fee-table.sh" "$wine_run" "$runner" "$dll" "$work/examples.txt") ||
   status=1
-notices "$work/run.log" | cut -f 2 | sort -u >"$work/shown"
+notices "$work/run.log" | cut -f 2 | LC_ALL=C sort -u >"$work/shown"
 while IFS="$(printf '\t')" read -r where text; do
   grep -qxF -- "$text" "$work/shown" ||
     bad "$where: the notice \"$text\" is not one that the DLL shows"

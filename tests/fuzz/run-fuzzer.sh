@@ -30,7 +30,7 @@ runs=$1
 fuzzer=$2
 seeds=$3
 shift 3
-case $runs in '' | *[!0-9]*) echo "run-fuzzer.sh: RUNS must be a count, not: $runs" >&2; exit 2 ;; esac
+case $runs in '' | *[![:digit:]]*) echo "run-fuzzer.sh: RUNS must be a count, not: $runs" >&2; exit 2 ;; esac
 [ -d "$seeds" ] || { echo "run-fuzzer.sh: no seeds folder $seeds" >&2; exit 2; }
 rm -rf found
 rm -f failing-input fuzzer.log fuzzer.status
@@ -73,7 +73,7 @@ elif [ -n "$table" ]; then
     esac
   done)
   # The settings fuzzer, like the table, starts from a fee of 1234 that no rule gives.
-  cents=$(sed -n 's/^fee -\{0,1\}[0-9]*, the rules say \(-\{0,1\}[0-9]*\)$/\1/p' fuzzer.log |
+  cents=$(LC_ALL=C sed -n 's/^fee -\{0,1\}[0-9]*, the rules say \(-\{0,1\}[0-9]*\)$/\1/p' fuzzer.log |
     tail -n 1)
   [ "$cents" = 1234 ] && cents=unchanged
   name=Found$(cksum <failing-input | cut -d ' ' -f 1)

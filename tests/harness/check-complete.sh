@@ -133,7 +133,8 @@ printf '%s\n' "$compared" | sed '$d' | grep -q . && status=1
 # What the source tree calls for, which no list can know of: a file that no CMake registers
 # runs nothing, and so is missed by the comparison above.
 calls_for() {  # FILE WHAT REGEX: some listed name must match REGEX (grep -E)
-  grep -qE -- "$3" "$list" || missing "${1#"$src"/} calls for $2, which $list_name does not list"
+  LC_ALL=C grep -qE -- "$3" "$list" ||
+    missing "${1#"$src"/} calls for $2, which $list_name does not list"
 }
 ere() { printf '%s' "$1" | sed 's/[][\.*^$+?(){}|]/\\&/g'; }
 for file in "$src"/tests/wine/scenarios/*.txt; do
@@ -170,8 +171,8 @@ done
 for file in "$src"/tests/native/*.cpp; do
   [ -e "$file" ] || continue
   tests=$(tr '\n' ' ' <"$file" |
-    grep -oE '(^|[^A-Za-z0-9_])TEST(_F|_P)? *\( *[A-Za-z0-9_]+ *, *[A-Za-z0-9_]+ *\)' |
-    sed -E 's/.*\( *([A-Za-z0-9_]+) *, *([A-Za-z0-9_]+) *\)$/\1 \2/') || true
+    LC_ALL=C grep -oE '(^|[^A-Za-z0-9_])TEST(_F|_P)? *\( *[A-Za-z0-9_]+ *, *[A-Za-z0-9_]+ *\)' |
+    LC_ALL=C sed -E 's/.*\( *([A-Za-z0-9_]+) *, *([A-Za-z0-9_]+) *\)$/\1 \2/') || true
   while read -r suite test; do
     [ -n "$suite" ] || continue
     calls_for "$file" "the test $suite.$test" "^(([^/]*/)?$suite\\.$test(/.*)?|$suite)\$"

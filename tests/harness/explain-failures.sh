@@ -17,8 +17,8 @@ case ${1:-} in
 esac
 [ $# -eq 1 ] || { usage >&2; exit 2; }
 failed=$1
-[ -f "$failed" ] && grep -qx '[0-9]*:wine\.prefix' "$failed" || exit 0
-others=$(sed 's/^[0-9]*://' "$failed" | grep -Ev '^(wine|docs)\.' | paste -sd ' ' - || true)
+[ -f "$failed" ] && LC_ALL=C grep -qx '[0-9]*:wine\.prefix' "$failed" || exit 0
+others=$(LC_ALL=C sed 's/^[0-9]*://' "$failed" | grep -Ev '^(wine|docs)\.' | paste -sd ' ' - || true)
 echo "Wine is the cause: it could not create its prefix (see wine.prefix above), so the Wine"
 echo "tests and the checks of the docs did not run. The native and sanitizer tests and the"
 if [ -z "$others" ]; then

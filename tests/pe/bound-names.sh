@@ -3,4 +3,4 @@
 # "==" on each "name == decorated" line), sorted, one a line.
 set -eu
 [ $# -eq 1 ] || { echo "usage: bound-names.sh DEF" >&2; exit 2; }
-sed -n 's/^[A-Za-z0-9_]* *== *//p' "$1" | LC_ALL=C sort
+LC_ALL=C sed -n 's/^[A-Za-z0-9_]* *== *//p' "$1" | LC_ALL=C sort

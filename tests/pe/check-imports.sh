@@ -6,14 +6,16 @@ set -eu
 objdump=$1
 dll=$2
 def=$3
-table=$("$objdump" -p "$dll")
+# In the C locale: objdump words its tables in the user's language (in Turkish, say), and they
+# are read here by their English words.
+table=$(LC_ALL=C "$objdump" -p "$dll")
 status=0
 bad() {
   echo "$*"
   status=1
 }
 
-dlls=$(echo "$table" | sed -n 's/^[[:space:]]*DLL Name: //p' | sort | tr '\n' ' ')
+dlls=$(echo "$table" | sed -n 's/^[[:space:]]*DLL Name: //p' | LC_ALL=C sort | tr '\n' ' ')
 if [ "$dlls" != "KERNEL32.dll ScriptHookRDR2.dll msvcrt.dll " ]; then
   bad "imports from: $dlls(expected KERNEL32.dll ScriptHookRDR2.dll msvcrt.dll)"
 fi
@@ -28,7 +30,7 @@ expected:
 $expected"
 fi
 
-exports=$(echo "$table" | sed -n 's/^[[:space:]]*Export Address Table[[:space:]]*\([0-9a-f]*\)$/\1/p' | head -n 1)
+exports=$(echo "$table" | LC_ALL=C sed -n 's/^[[:space:]]*Export Address Table[[:space:]]*\([0-9a-f]*\)$/\1/p' | head -n 1)
 if [ -n "$exports" ] && [ "$((0x$exports))" -ne 0 ]; then
   bad "exports $((0x$exports)) symbols, expected none"
 fi

@@ -24,7 +24,7 @@ expected=$(printf '%s\n' CampUpkeep.asi SHA256SUMS "$zip_name" | LC_ALL=C sort |
   bad "dist/ holds: $files(expected CampUpkeep.asi, $zip_name and SHA256SUMS)"
 
 if [ -f "$dist/SHA256SUMS" ]; then
-  summed=$(sed 's/^[0-9a-f]*  //' "$dist/SHA256SUMS" | LC_ALL=C sort | tr '\n' ' ')
+  summed=$(LC_ALL=C sed 's/^[0-9a-f]*  //' "$dist/SHA256SUMS" | LC_ALL=C sort | tr '\n' ' ')
   [ "$summed" = "$others" ] || bad "SHA256SUMS lists: $summed(dist/ has: $others)"
   (cd "$dist" && sha256sum --quiet -c SHA256SUMS) || bad "sha256sum -c SHA256SUMS failed"
 fi

@@ -30,7 +30,7 @@ done | grep . && status=1
 
 version=$(sed -n 's/^FileVersion=//p' "$3")
 numbers=$(printf '%s\n' "$resource" |
-  sed -n 's/^ *\(FILEVERSION\|PRODUCTVERSION\) \([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\)$/\2.\3.\4.\5/p' |
+  LC_ALL=C sed -n 's/^ *\(FILEVERSION\|PRODUCTVERSION\) \([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\)$/\2.\3.\4.\5/p' |
   tr '\n' ' ')
 [ "$numbers" = "$version.0 $version.0 " ] ||
   bad "FILEVERSION and PRODUCTVERSION are ${numbers:-missing}(expected $version.0 for both)"

@@ -72,7 +72,7 @@ for readme in README.md packaging/README.txt; do
 done
 
 # Owners and extended times are the making machine's, which differ from build to build.
-extras=$(zipinfo -v "$zip" | grep -c 'length of extra field: *[1-9]' || true)
+extras=$(zipinfo -v "$zip" | LC_ALL=C grep -c 'length of extra field: *[1-9]' || true)
 [ "$extras" = 0 ] ||
   bad "the zip carries extra fields (owners, times) of the machine that made it: $extras"
 

@@ -20,7 +20,7 @@ while IFS='|' read -r command expected word; do
   out=$(cd "$COPY" && STANDIN_MISSING=1 PATH="$bin:$PATH" $command 2>&1)
   code=$?
   calls=$(cat "$bin/calls.log")
-  if [ $code -ne "$expected" ] || ! printf '%s\n' "$out" | grep -qi -- "$word"; then
+  if [ $code -ne "$expected" ] || ! printf '%s\n' "$out" | LC_ALL=C grep -qi -- "$word"; then
     printf '%s: expected exit status %s and "%s", got %s:\n%s\n' "$command" "$expected" "$word" \
       "$code" "$out"
     status=1

@@ -37,13 +37,13 @@ trap 'rm -rf "$work"' EXIT
   grep -v '^#' tests/wine/wrong-runs.txt | cut -d '|' -f 3
   grep -v '^#' tests/wine/malformed.txt | cut -d '|' -f 2-
   sed -n "/<<'TABLE'\$/,/^TABLE\$/p" tests/release/zip-faults-test.sh | sed '1d; $d' | cut -d '|' -f 2-
-  grep -ho '"[a-z-]*|[^"]*\(\\"[^"]*\)*"' tests/fuzz/CMakeLists.txt | sed 's/^"[^|]*|//; s/"$//'
+  LC_ALL=C grep -ho '"[a-z-]*|[^"]*\(\\"[^"]*\)*"' tests/fuzz/CMakeLists.txt | sed 's/^"[^|]*|//; s/"$//'
 } >"$work/expected"
 
 # FILE<tab>LINE<tab>FIXED TEXT of each failure report of FILE: C++ (the literals of the line
 # that calls or prints, or of the next line if it holds none) or shell (the text after bad ").
 reports() {  # FILE cpp|sh
-  awk -v kind="$2" '
+  LC_ALL=C awk -v kind="$2" '
     function longest(text, cut,   n, parts, i, best) {
       n = split(text, parts, cut)
       best = ""

@@ -39,7 +39,7 @@ status=0
 while IFS= read -r file; do
   # -s sh: every script here is POSIX sh; the .in files are scripts with @VAR@ for CMake.
   shellcheck -s sh -f gcc "$file" || status=1
-  grep -n 'shellcheck disable=[A-Z0-9,]*[[:space:]]*$' "$file" |
+  LC_ALL=C grep -n 'shellcheck disable=[A-Z0-9,]*[[:space:]]*$' "$file" |
     sed "s|^|$file:|; s|\$| (a disable must say why: # REASON)|" | grep . && status=1
 done <"$list"
 if [ $status = 0 ]; then

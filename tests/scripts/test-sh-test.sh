@@ -129,7 +129,7 @@ if [ "$(cat second.code)" != 0 ] || ! grep -qF "that run has ended; going on" se
   status=1
 fi
 # ... and names itself in the lock file for the next one.
-grep -qx "./test.sh (pid [0-9]*)" "$copy/build/run.lock" || {
+LC_ALL=C grep -qx "./test.sh (pid [0-9]*)" "$copy/build/run.lock" || {
   printf 'the lock file does not name the run that held it last:\n%s\n' \
     "$(cat "$copy/build/run.lock")"
   status=1

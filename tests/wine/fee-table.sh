@@ -17,7 +17,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 [ -f "$4" ] || { echo "fee-table.sh: no table $4"; exit 1; }
 rows=$(awk '!/^#/ && NF' "$4" | grep -c .)
 [ "$rows" -gt 0 ] || { echo "fee-table.sh: $4 has no rows"; exit 1; }
-TABLE=$4 ROW=${5:-} awk -F '|' '/^#/ || !NF { next }
+TABLE=$4 ROW=${5:-} LC_ALL=C awk -F '|' '/^#/ || !NF { next }
 NF < 3 || NF > 4 || ($2 != "unchanged" && $2 !~ /^-?[0-9]+$/) || (NF == 4 && $4 !~ /^wine( |$)/) {
   print FILENAME ":" FNR ": not NAME|CENTS|BYTES or NAME|CENTS|BYTES|wine[ STEP]" >"/dev/stderr"
   bad = 1; exit
@@ -44,7 +44,7 @@ ENVIRON["ROW"] != "" && $1 != ENVIRON["ROW"] { next }
 }' "$4" >fee-table.txt || exit 2
 sh "$here/verdict.sh" "$1" "$2" "Z:$3" "Z:$PWD/fee-table.txt" --timeline >/dev/null && exit 0
 # Name each row whose fee the DLL did not take.
-awk '/^row / { row = substr($0, 5) } /^FAIL at fee-table.txt/ {
+LC_ALL=C awk '/^row / { row = substr($0, 5) } /^FAIL at fee-table.txt/ {
   sub(/^FAIL at fee-table.txt:[0-9]+: /, ""); print row ", but: " $0; failed = 1 }
   END { if (!failed) exit 1 }' run.log || cat run.log
 exit 1

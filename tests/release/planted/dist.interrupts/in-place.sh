@@ -10,7 +10,7 @@ case ${2:-} in
   *) echo "only for dist-interrupt-test.sh" >&2; exit 2 ;;
 esac
 if [ -f "$2/SHA256SUMS" ]; then
-  sed 's/^[0-9a-f]*  //' "$2/SHA256SUMS" | while IFS= read -r name; do rm -f -- "$2/$name"; done
+  LC_ALL=C sed 's/^[0-9a-f]*  //' "$2/SHA256SUMS" | while IFS= read -r name; do rm -f -- "$2/$name"; done
   rm -f -- "$2/SHA256SUMS"
 fi
 mkdir -p -- "$2"

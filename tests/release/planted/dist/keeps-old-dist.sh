@@ -4,4 +4,4 @@
 set -eu
 mkdir -p "$2"
 cp "$1/bin/CampUpkeep.asi" "$1/$(sed -n 2p "$1/release-files.txt")" "$2/"
-(cd "$2" && sha256sum CampUpkeep.asi CampUpkeep-*[0-9]-win64.zip >SHA256SUMS)
+(cd "$2" && sha256sum CampUpkeep.asi CampUpkeep-*[[:digit:]]-win64.zip >SHA256SUMS)
