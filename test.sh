@@ -126,7 +126,7 @@ if [ -n "$scenario" ]; then
 fi
 
 scripts/prepare.sh --again ./test.sh cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev \
-  clang libclang-rt-dev g++-mingw-w64-x86-64 wine wine64 zip unzip git shellcheck || exit 1
+  clang libclang-rt-dev g++-mingw-w64-x86-64 wine wine64 zip unzip git shellcheck locales || exit 1
 lock_build test.sh "$given"
 
 before=$(tests/harness/tree-state.sh .) ||
