@@ -13,7 +13,7 @@ lock_build() {
   exec 9>>build/run.lock
   # The file names the last run that took the lock, which may have ended long ago: the holder
   # writes its line only just after it takes the lock. So the line is the holder's only while
-  # its pid lives; until then, for 3 s at most, the holder's own line is waited for.
+  # its pid lives; until then, for 5 s at most, the holder's own line is waited for.
   lock_tries=0
   while ! flock -n 9; do
     holder=$(cat build/run.lock)
@@ -24,7 +24,7 @@ lock_build() {
       "" | *[!0-9]*) ;;
       *) kill -0 "$lock_pid" 2>/dev/null && alive=yes ;;
     esac
-    if [ -n "$alive" ] || [ $lock_tries -ge 30 ]; then
+    if [ -n "$alive" ] || [ $lock_tries -ge 50 ]; then
       [ -n "$alive" ] || holder=""
       echo "$1: waiting for ${holder:-another run}, which is using $PWD/build;" \
         "going on when it ends" >&2

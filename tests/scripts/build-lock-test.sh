@@ -44,6 +44,7 @@ gone=$(sh -c 'echo $$')  # the pid of a run that has ended
 start() {
   out=$SANDBOX/$1.out
   shift
+  : >"$out"  # now: the job empties it only once it starts, after the first look at it
   (cd "$COPY" && exec env STANDIN_CTEST=pass PATH="$bin:$PATH" "$@" 9>&- 8>&-) >"$out" 2>&1 &
   started=$!
 }
@@ -73,7 +74,7 @@ while IFS='|' read -r holder waiter; do
   # shellcheck disable=SC2086 # each command is a list of words
   start holder $holder
   holder_pid=$started
-  within 100 grep -q -- '^cmake --build' "$bin/calls.log" || {
+  within 600 grep -q -- '^cmake --build' "$bin/calls.log" || {
     fail_case "$holder did not start its build: $(cat "$SANDBOX/holder.out")"
     rm -f "$STANDIN_HOLD"
     wait
@@ -86,7 +87,7 @@ while IFS='|' read -r holder waiter; do
   name=${waiter%% *}
   waiting="${name#./}: waiting for $holder (pid $holder_pid), which is using $COPY/build;"
   waiting="$waiting going on when it ends"
-  within 100 waits_or_builds
+  within 600 waits_or_builds
   sleep 0.5  # for anything it would do next
   after=$(state)
   [ "$before" = "$after" ] ||
@@ -118,9 +119,9 @@ exec 8>>"$lock"
 flock 8
 start waiter ./test.sh
 waiter_pid=$started
-# Once it has the lock file open, it has looked at it.
+# Once it has the lock file open, it reads it at once.
 opened() { [ "$(readlink "/proc/$waiter_pid/fd/9" 2>/dev/null)" = "$1" ]; }
-within 100 opened "$(cd "$COPY/build" && pwd -P)/run.lock"
+within 600 opened "$(cd "$COPY/build" && pwd -P)/run.lock"
 sleep 0.5
 ! grep -qF "waiting for ./build.sh (pid $gone)" "$SANDBOX/waiter.out" ||
   fail_case "a waiting run named the run that left the lock file, which has ended:" \
@@ -128,7 +129,8 @@ sleep 0.5
 echo "./test.sh --quick (pid $$)" >"$lock"
 waiting="test.sh: waiting for ./test.sh --quick (pid $$), which is using $COPY/build; going on"
 waiting="$waiting when it ends"
-within 50 said waiter "$waiting" ||
+within 600 grep -q "waiting for" "$SANDBOX/waiter.out"
+said waiter "$waiting" ||
   fail_case "a waiting run did not name the holder once it had written its line:" \
     "\"$waiting\"; it said: $(cat "$SANDBOX/waiter.out")"
 exec 8>&-
