@@ -14,7 +14,7 @@ Builds everything and runs every test through ctest: the native unit tests, the 
 AddressSanitizer and UndefinedBehaviorSanitizer with the fuzzers, the checks of the built DLL
 and release zip, and the end-to-end tests of the real DLL under Wine. It fails if any test
 fails, if a test that the source tree calls for did not run, or if the run changed the
-repository. With the environment variable CI set (to anything), compiler warnings are errors.
+repository. With the environment variable CI set and not empty, compiler warnings are errors.
 One run at a time uses the checkout's build folder: another run waits for it, saying which.
   --quick     for editing: skip the reproducible-build check
   -R PATTERN  rebuild, then run only the tests whose names match PATTERN (a regular
@@ -126,7 +126,7 @@ if [ -n "$scenario" ]; then
 fi
 
 scripts/prepare.sh --again ./test.sh cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev \
-  clang libclang-rt-dev g++-mingw-w64-x86-64 wine wine64 zip unzip git shellcheck || exit 1
+  clang libclang-rt-dev g++-mingw-w64-x86-64 wine wine64 zip unzip git shellcheck locales || exit 1
 lock_build test.sh "$given"
 
 before=$(tests/harness/tree-state.sh .) ||

@@ -11,12 +11,29 @@ lock_build() {
     { echo "$1: flock is missing: apt-get install util-linux" >&2; exit 1; }
   mkdir -p build
   exec 9>>build/run.lock
-  if ! flock -n 9; then
+  # The file names the last run that took the lock, which may have ended long ago: the holder
+  # writes its line only just after it takes the lock. So the line is the holder's only while
+  # its pid lives; until then, for 5 s at most, the holder's own line is waited for.
+  lock_tries=0
+  while ! flock -n 9; do
     holder=$(cat build/run.lock)
-    echo "$1: waiting for ${holder:-another run}, which is using $PWD/build;" \
-      "going on when it ends" >&2
-    flock 9
-    echo "$1: that run has ended; going on" >&2
-  fi
+    lock_pid=${holder##*(pid }
+    lock_pid=${lock_pid%)}
+    alive=""
+    case $lock_pid in
+      "" | *[!0-9]*) ;;
+      *) kill -0 "$lock_pid" 2>/dev/null && alive=yes ;;
+    esac
+    if [ -n "$alive" ] || [ $lock_tries -ge 50 ]; then
+      [ -n "$alive" ] || holder=""
+      echo "$1: waiting for ${holder:-another run}, which is using $PWD/build;" \
+        "going on when it ends" >&2
+      flock 9
+      echo "$1: that run has ended; going on" >&2
+      break
+    fi
+    sleep 0.1
+    lock_tries=$((lock_tries + 1))
+  done
   echo "$2 (pid $$)" >build/run.lock
 }

@@ -11,8 +11,12 @@ work=$PWD/repro
 rm -rf "$work"
 first="$work/first"
 second="$work/second/elsewhere"
-# The second build differs in more than its folder: the time zone, the locale, the umask, and
-# the files' times, which is what the zip script's fixed time and time zone are for.
+# The second build differs in more than its folder: the time zone (12 hours behind UTC, then 14
+# ahead, so that no two dates are the same), the locale (C, then Turkish, made here, whose
+# names of days, case rules and sort order are others), the umask, and the files' times, which is
+# what the zip script's fixed time and time zone are for.
+mkdir -p "$work/locales"
+localedef -i tr_TR -f UTF-8 "$work/locales/tr_TR.UTF-8" >/dev/null 2>&1 || true
 build() {
   copy=$1
   touched=$2
@@ -23,15 +27,26 @@ build() {
   (cd "$copy" && cmake --preset windows -DCAMP_TESTS=OFF "$@" >/dev/null &&
     cmake --build --preset windows -j 4 >/dev/null)
 }
-build "$first" ""
-(umask 077 && TZ=Pacific/Kiritimati LC_ALL=C.UTF-8 LANG=C.UTF-8 &&
-  export TZ LC_ALL LANG && build "$second" '2001-02-03 04:05:06' "$@")
+# What a build step sees of each: a date and its offset (the time zone alone), and a day's name
+# in UTC (the locale alone).
+seen() { date -d @0 '+%F %z'; date -u -d @0 +%A; }
+(TZ=WEST12 LC_ALL=C LANG=C && export TZ LC_ALL LANG && seen >"$work/first.seen" &&
+  build "$first" "")
+(umask 077 && TZ=EAST-14 LC_ALL=tr_TR.UTF-8 LANG=tr_TR.UTF-8 LOCPATH=$work/locales &&
+  export TZ LC_ALL LANG LOCPATH && seen >"$work/second.seen" &&
+  build "$second" '2001-02-03 04:05:06' "$@")
 
 status=0
 bad() {
   echo "$*"
   status=1
 }
+# Each must differ, or the builds prove nothing of it.
+differ() { [ "$(sed -n "$1p" "$work/first.seen")" != "$(sed -n "$1p" "$work/second.seen")" ]; }
+{ differ 1 && differ 2; } ||
+  bad "the two builds do not differ in both time zone and locale (tr_TR.UTF-8 is made from the" \
+    "package locales): $(tr '\n' ' ' <"$work/first.seen")against" \
+    "$(tr '\n' ' ' <"$work/second.seen")"
 while IFS= read -r built; do
   a=$first/build/windows/$built
   b=$second/build/windows/$built

@@ -5,9 +5,9 @@
 # tool runs. After each hang-up, Ctrl-C or kill, the folder must hold just what it held before
 # (an older release, an older run's leftover, or nothing) or the new release, nothing beside it;
 # after a hard kill anything may be left. Either way the next run must then succeed and leave
-# the new release alone. Both releases are first checked whole (check-dist-folder.sh). The rows
-# of the table run side by side, each in a folder of its own. It works in interrupts/ of the
-# current folder.
+# the new release alone. Both releases are first checked whole (check-dist-folder.sh). Every
+# signal, before and after each step, is played from each of these folders, each such row side
+# by side with the others in a folder of its own. It works in interrupts/ of the current folder.
 set -u
 [ $# -eq 3 ] || { echo "usage: dist-interrupt-test.sh MAKE_DIST BUILD SOURCE" >&2; exit 2; }
 here=$(cd "$(dirname "$0")" && pwd)
@@ -101,21 +101,18 @@ $(cd "$folder/case" && find . | LC_ALL=C sort)"
   return $status
 }
 
-# dist/ before | the signal | before or after the step
+# Each signal, before and after each step, with dist/ as each of refs/ before.
 rows=0
 pids=""
-while IFS='|' read -r from signal when; do
-  rows=$((rows + 1))
-  row "$from" "$signal" "$when" "row$rows" >"row$rows.log" 2>&1 &
-  pids="$pids $!"
-done <<'TABLE'
-old|INT|after
-old|TERM|before
-none|HUP|after
-sums-only|INT|before
-old|KILL|after
-none|KILL|after
-TABLE
+for from in old none sums-only; do
+  for signal in HUP INT TERM KILL; do
+    for when in before after; do
+      rows=$((rows + 1))
+      row "$from" "$signal" "$when" "row$rows" >"row$rows.log" 2>&1 &
+      pids="$pids $!"
+    done
+  done
+done
 status=0
 for pid in $pids; do wait "$pid" || status=1; done
 n=1

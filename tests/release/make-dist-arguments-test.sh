@@ -2,11 +2,15 @@
 # make-dist-arguments-test.sh MAKE_DIST BUILD: the release step on wrong arguments and on
 # folders it did not make: each case below must leave every file as it was, the player's own
 # ones above all, exit with its status and say what it must (the way out, for a refused
-# folder). It works in the current folder.
+# folder). Then DIST given with slashes at its end or ./ before it must be the same folder. It
+# works in the current folder.
 set -u
 [ $# -eq 2 ] || { echo "usage: make-dist-arguments-test.sh MAKE_DIST BUILD" >&2; exit 2; }
+here=$(cd "$(dirname "$0")" && pwd)
 make_dist=$1
 build=$2
+dll=$build/$(sed -n 1p "$build/release-files.txt")
+zip=$build/$(sed -n 2p "$build/release-files.txt")
 status=0
 bad() {
   echo "$*"
@@ -79,6 +83,24 @@ done <<'TABLE'
 1|BUILD DIST|link|DIST is a link, and make-dist.sh did not make it: move it away
 1|BUILD DIST|new-of-mine|DIST.new holds what make-dist.sh did not make (keep.txt): move that out of it (make-dist.sh makes the new release there), or remove it
 1|BUILD DIST|old-of-mine|DIST.old holds what make-dist.sh did not make (keep.txt): move that out of it
+1|BUILD DIST//|file|DIST holds what make-dist.sh did not make (keep.txt): move that out of it
+1|BUILD ./DIST/|new-of-mine|./DIST.new holds what make-dist.sh did not make (keep.txt)
 TABLE
+
+# DIST given as dist/, dist// or ./dist is the folder dist: each time, its older release is
+# replaced by the new one, whole, and nothing is left beside it or in it.
+rm -rf case && mkdir -p case/old/bin && cd case || exit 1
+echo "an older build" >old/bin/CampUpkeep.asi && echo bin/CampUpkeep.asi >old/release-files.txt
+for form in dist dist/ dist// ./dist ./dist/; do
+  sh "$make_dist" old dist >/dev/null || exit 1
+  if ! out=$(sh "$make_dist" "$build" "$form" 2>&1 &&
+    cd .. && sh "$here/check-dist-folder.sh" case/dist "$dll" "$zip") ||
+    [ "$(find . -mindepth 1 -maxdepth 1 -printf '%f\n' | LC_ALL=C sort | tr '\n' ' ')" != \
+      "dist old " ]; then
+    bad "make-dist.sh BUILD $form did not leave the new release in dist alone: $out
+$(find . -path ./old -prune -o -print | LC_ALL=C sort)"
+  fi
+done
+cd .. || exit 1
 rm -rf case
 exit $status

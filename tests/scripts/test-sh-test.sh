@@ -1,14 +1,18 @@
 #!/bin/sh
-# test-sh-test.sh SOURCE: ./test.sh's own verdict. A copy of test.sh, scripts/ and verdict.sh in
-# a git checkout of its own, whose path holds a space, runs with stand-in tools first on PATH
-# (standins.sh), once for each row below: each way the ctest run can end, -R, and --scenario on
-# files whose paths hold spaces and glob characters, played by a stand-in Wine. It must pass only
-# when every test listed ran and passed and the checkout is as it was, and otherwise exit
-# non-zero, saying why. Then a run must wait for one that holds the build folder, naming it. It
-# works in the current folder.
+# test-sh-test.sh SOURCE [TEST_SH]: ./test.sh's own verdict (or TEST_SH's, for a planted fault).
+# A copy of test.sh, scripts/ and verdict.sh in a git checkout of its own, whose path holds a
+# space, runs with stand-in tools first on PATH (standins.sh), once for each row below: each way
+# the ctest run can end, -R, and --scenario on files whose paths hold spaces and glob characters,
+# played by a stand-in Wine. It must pass only when every test listed ran and passed and the
+# checkout is as it was, and otherwise exit non-zero, saying why. Then each tree must be
+# configured with warnings as errors in CI, and only there. It works in the current folder.
 set -u
-[ $# -eq 1 ] || { echo "usage: test-sh-test.sh SOURCE" >&2; exit 2; }
+if [ $# -lt 1 ] || [ $# -gt 2 ]; then
+  echo "usage: test-sh-test.sh SOURCE [TEST_SH]" >&2
+  exit 2
+fi
 src=$1
+test_sh=${2:-$1/test.sh}
 sh "$src/tests/scripts/standins.sh" "$PWD/bin"
 copy="the copy"
 
@@ -16,7 +20,8 @@ copy="the copy"
 # a folder that another scenario played in.
 checkout() {
   rm -rf "$copy" && mkdir -p "$copy/tests/wine" "$copy/build/windows" &&
-    cp -R "$src/test.sh" "$src/scripts" "$src/CMakePresets.json" "$src/.gitignore" "$copy/" &&
+    cp -R "$src/scripts" "$src/CMakePresets.json" "$src/.gitignore" "$copy/" &&
+    cp "$test_sh" "$copy/test.sh" && chmod +x "$copy/test.sh" &&
     cp "$src/tests/wine/verdict.sh" "$copy/tests/wine/" &&
     cp -R "$src/tests/harness" "$copy/tests/" &&
     printf 'Unit.A\npe.imports\nsanitize.Unit.A\n' >"$copy/tests/run-holds.txt" &&
@@ -94,47 +99,27 @@ if [ $code -ne 0 ] || ! grep -q -- '^ctest --test-dir build -j .* -LE slow' bin/
   status=1
 fi
 
-# A run that finds the build folder held waits, naming the holder, and builds nothing meanwhile;
-# once the holder lets go, it goes on and passes.
-checkout
-: >bin/calls.log
-exec 8>>"$copy/build/run.lock"
-flock 8
-echo "./test.sh --quick (pid 4242)" >"$copy/build/run.lock"
-waiting="test.sh: waiting for ./test.sh --quick (pid 4242), which is using"
-(exec 8>&- && cd "$copy" && STANDIN_CTEST=pass PATH="$PWD/../bin:$PATH" ./test.sh \
-  >../second.out 2>&1; echo $? >../second.code) &
-tries=0
-until grep -qF "$waiting" second.out 2>/dev/null || [ $tries -ge 100 ]; do
-  sleep 0.1
-  tries=$((tries + 1))
-done
-if ! grep -qF "$waiting" second.out 2>/dev/null; then
-  printf 'a run beside a held lock did not say "%s" within 10 s; it said:\n%s\n' "$waiting" \
-    "$(cat second.out 2>/dev/null)"
-  status=1
-else
-  # A run of the stand-ins takes well under a second: one that went on would be done by now.
-  sleep 1
-  if [ -e second.code ] || grep -q -- '--build' bin/calls.log; then
-    printf 'a run went on while another held the build folder:\n%s\n' "$(cat bin/calls.log)"
-    status=1
-  fi
-fi
-exec 8>&-
-wait
-if [ "$(cat second.code)" != 0 ] || ! grep -qF "that run has ended; going on" second.out; then
-  printf 'the waiting run did not go on and pass once the lock was free; exit status %s:\n%s\n' \
-    "$(cat second.code)" "$(cat second.out)"
-  status=1
-fi
-# ... and names itself in the lock file for the next one.
-LC_ALL=C grep -qx "./test.sh (pid [0-9]*)" "$copy/build/run.lock" || {
-  printf 'the lock file does not name the run that held it last:\n%s\n' \
-    "$(cat "$copy/build/run.lock")"
-  status=1
-}
+# The configure options of each tree: warnings are errors in CI (CI set, not empty), and only
+# there. CI's value | CAMP_WERROR
+while IFS='|' read -r ci werror; do
+  checkout
+  : >bin/calls.log
+  out=$(cd "$copy" && case $ci in unset) unset CI ;; empty) CI="" ;; *) CI=$ci ;; esac &&
+    export CI &&
+    STANDIN_CTEST=pass PATH="$PWD/../bin:$PATH" ./test.sh 2>&1)
+  for tree in windows native sanitize; do
+    grep -qxF "cmake --preset $tree -DCAMP_WERROR=$werror -DCAMP_TESTS=ON" bin/calls.log || {
+      printf './test.sh with CI %s did not configure %s with CAMP_WERROR=%s:\n%s\n%s\n' "$ci" \
+        "$tree" "$werror" "$out" "$(grep '^cmake --preset' bin/calls.log)"
+      status=1
+    }
+  done
+done <<'TABLE'
+unset|OFF
+empty|OFF
+true|ON
+TABLE
 
-rm -rf "$copy" "scenarios dir" "other dir" second.out second.code
+rm -rf "$copy" "scenarios dir" "other dir"
 [ $status = 0 ] && echo "test.sh's verdict as expected for every way a run can end"
 exit $status

@@ -1,0 +1,139 @@
+#!/bin/sh
+# build-lock-test.sh SOURCE [PATH FILE]: the lock on the build folder that ./build.sh, ./test.sh
+# and ./bench.sh take, played on copies in a checkout of their own (cases.sh; FILE in place of
+# the copy's PATH, for a planted fault) with stand-in tools first on PATH (standins.sh). In each
+# row, one script holds the lock, stopped in its first build, after an earlier run has left its
+# line in the lock file; another must wait, saying that it waits for the holder alone, and
+# neither build nor change a file meanwhile; once the holder ends it goes on and passes, and the
+# lock file then names it alone. Last, a holder that has taken the lock but not yet written its
+# line: the waiting run must not name the run that left the file, and names the holder once it
+# has written.
+set -u
+if [ $# -ne 1 ] && [ $# -ne 3 ]; then
+  echo "usage: build-lock-test.sh SOURCE [PATH FILE]" >&2
+  exit 2
+fi
+src=$1
+# shellcheck disable=SC1091 # cases.sh is checked on its own
+. "$src/tests/scripts/cases.sh"
+sandbox "$src" test.sh build.sh bench.sh scripts packaging/make-dist.sh tests/harness \
+  CMakePresets.json .gitignore
+[ $# -eq 1 ] || cp "$3" "$COPY/$2" || exit 1
+bin=$SANDBOX/bin
+sh "$src/tests/scripts/standins.sh" "$bin"
+# A build waits while the file $STANDIN_HOLD is there: the holder stops in its first build.
+STANDIN_HOLD=$SANDBOX/hold
+export STANDIN_HOLD
+{ cat <<'EOF_BODY' && cat "$bin/cmake.body"; } >"$bin/cmake.new" || exit 1
+while [ "$1" = --build ] && [ -e "$STANDIN_HOLD" ]; do sleep 0.1; done
+EOF_BODY
+mv "$bin/cmake.new" "$bin/cmake.body" || exit 1
+# What ./build.sh --no-demo releases and ./bench.sh runs, and the tests of the stand-in ctest.
+(cd "$COPY" && mkdir -p build/windows/bin build/bench/bench &&
+  echo "a DLL" >build/windows/bin/CampUpkeep.asi && echo "a zip" >build/windows/a.zip &&
+  printf 'bin/CampUpkeep.asi\na.zip\n' >build/windows/release-files.txt &&
+  printf '#!/bin/sh\necho "benchmarks run"\n' >build/bench/bench/bench &&
+  chmod +x build/bench/bench/bench &&
+  printf 'Unit.A\npe.imports\nsanitize.Unit.A\n' >tests/run-holds.txt &&
+  git add -A && git -c user.email=test@example.org -c user.name=test commit -qm "the tests") ||
+  exit 1
+lock=$COPY/build/run.lock
+gone=$(sh -c 'echo $$')  # the pid of a run that has ended
+# start NAME COMMAND...: runs a script in the copy in the background, its output in
+# $SANDBOX/NAME.out; $started is its pid, which is the script's own $$
+start() {
+  out=$SANDBOX/$1.out
+  shift
+  : >"$out"  # now: the job empties it only once it starts, after the first look at it
+  (cd "$COPY" && exec env STANDIN_CTEST=pass PATH="$bin:$PATH" "$@" 9>&- 8>&-) >"$out" 2>&1 &
+  started=$!
+}
+# within TENTHS COMMAND...: true once COMMAND is, trying every tenth of a second
+within() {
+  tenths=$1
+  shift
+  until "$@"; do
+    [ "$tenths" -gt 0 ] || return 1
+    tenths=$((tenths - 1))
+    sleep 0.1
+  done
+}
+said() { grep -qxF -- "$2" "$SANDBOX/$1.out"; }
+waits_or_builds() { grep -q "waiting for" "$SANDBOX/waiter.out" || [ "$(state)" != "$before" ]; }
+# The copy's files, and the calls to tools that build
+state() {
+  (cd "$COPY" && find . -path ./.git -prune -o -type f -exec cksum {} + | LC_ALL=C sort)
+  grep -e '^cmake --preset' -e '^cmake --build' -e '^ctest' "$bin/calls.log"
+}
+
+# the run that holds the lock | the run that waits for it
+while IFS='|' read -r holder waiter; do
+  : >"$bin/calls.log"
+  : >"$STANDIN_HOLD"
+  echo "./build.sh (pid $gone)" >"$lock"
+  # shellcheck disable=SC2086 # each command is a list of words
+  start holder $holder
+  holder_pid=$started
+  within 600 grep -q -- '^cmake --build' "$bin/calls.log" || {
+    fail_case "$holder did not start its build: $(cat "$SANDBOX/holder.out")"
+    rm -f "$STANDIN_HOLD"
+    wait
+    continue
+  }
+  before=$(state)
+  # shellcheck disable=SC2086 # each command is a list of words
+  start waiter $waiter
+  waiter_pid=$started
+  name=${waiter%% *}
+  waiting="${name#./}: waiting for $holder (pid $holder_pid), which is using $COPY/build;"
+  waiting="$waiting going on when it ends"
+  within 600 waits_or_builds
+  sleep 0.5  # for anything it would do next
+  after=$(state)
+  [ "$before" = "$after" ] ||
+    fail_case "$waiter built before it took the lock, or changed a file:" \
+      "$(printf '%s\n' "$after" | grep -vxF -e "$before")"
+  said waiter "$waiting" ||
+    fail_case "$waiter beside $holder did not name the run that holds the lock alone:" \
+      "\"$waiting\"; it said: $(cat "$SANDBOX/waiter.out")"
+  rm -f "$STANDIN_HOLD"
+  wait "$holder_pid" || fail_case "$holder failed: $(cat "$SANDBOX/holder.out")"
+  wait "$waiter_pid"
+  code=$?
+  if [ $code != 0 ] || ! said waiter "${name#./}: that run has ended; going on"; then
+    fail_case "$waiter did not go on and pass once $holder had ended (exit status $code):" \
+      "$(cat "$SANDBOX/waiter.out")"
+  fi
+  [ "$(cat "$lock")" = "$waiter (pid $waiter_pid)" ] ||
+    fail_case "after $waiter, the lock file does not name it alone: $(cat "$lock")"
+done <<'TABLE'
+./test.sh --quick|./build.sh --no-demo
+./build.sh --no-demo|./bench.sh --benchmark_filter=charge
+./bench.sh|./test.sh
+TABLE
+
+# A holder that has not yet written its line (this test): the line of the run before it is not
+# the holder's, whose own is waited for.
+echo "./build.sh (pid $gone)" >"$lock"
+exec 8>>"$lock"
+flock 8
+start waiter ./test.sh
+waiter_pid=$started
+# Once it has the lock file open, it reads it at once.
+opened() { [ "$(readlink "/proc/$waiter_pid/fd/9" 2>/dev/null)" = "$1" ]; }
+within 600 opened "$(cd "$COPY/build" && pwd -P)/run.lock"
+sleep 0.5
+! grep -qF "waiting for ./build.sh (pid $gone)" "$SANDBOX/waiter.out" ||
+  fail_case "a waiting run named the run that left the lock file, which has ended:" \
+    "$(cat "$SANDBOX/waiter.out")"
+echo "./test.sh --quick (pid $$)" >"$lock"
+waiting="test.sh: waiting for ./test.sh --quick (pid $$), which is using $COPY/build; going on"
+waiting="$waiting when it ends"
+within 600 grep -q "waiting for" "$SANDBOX/waiter.out"
+said waiter "$waiting" ||
+  fail_case "a waiting run did not name the holder once it had written its line:" \
+    "\"$waiting\"; it said: $(cat "$SANDBOX/waiter.out")"
+exec 8>&-
+wait "$waiter_pid" ||
+  fail_case "./test.sh did not pass once the lock was free: $(cat "$SANDBOX/waiter.out")"
+finish "each script waits for the lock, naming the run that holds it, and builds nothing meanwhile"
