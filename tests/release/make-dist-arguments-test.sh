@@ -2,9 +2,13 @@
 # make-dist-arguments-test.sh MAKE_DIST BUILD: the release step on wrong arguments and on
 # folders it did not make: each case below must leave every file as it was, the player's own
 # ones above all, exit with its status and say what it must (the way out, for a refused
-# folder). It works in the current folder.
+# folder). It works in its sandbox (cases.sh).
 set -u
 [ $# -eq 2 ] || { echo "usage: make-dist-arguments-test.sh MAKE_DIST BUILD" >&2; exit 2; }
+# shellcheck disable=SC1091 # cases.sh is checked on its own
+. "$(dirname "$0")/../scripts/cases.sh"
+sandbox "$(dirname "$0")"
+cd "$SANDBOX" || exit 1
 make_dist=$1
 build=$2
 status=0
@@ -80,5 +84,4 @@ done <<'TABLE'
 1|BUILD DIST|new-of-mine|DIST.new holds what make-dist.sh did not make (keep.txt): move that out of it (make-dist.sh makes the new release there), or remove it
 1|BUILD DIST|old-of-mine|DIST.old holds what make-dist.sh did not make (keep.txt): move that out of it
 TABLE
-rm -rf case
 exit $status

@@ -32,9 +32,11 @@ fi
 src=$1
 shift
 caller=$PWD  # a relative FILE is the caller's
+# shellcheck disable=SC1091 # cases.sh is checked on its own
+. "$(dirname "$0")/cases.sh"
+sandbox "$src"
+work=$SANDBOX
 cd "$src" || exit 2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 tab=$(printf '\t')
 stop() {
   echo "planted-coverage: $*"

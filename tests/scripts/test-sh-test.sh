@@ -5,10 +5,14 @@
 # files whose paths hold spaces and glob characters, played by a stand-in Wine. It must pass only
 # when every test listed ran and passed and the checkout is as it was, and otherwise exit
 # non-zero, saying why. Then a run must wait for one that holds the build folder, naming it. It
-# works in the current folder.
+# works in its sandbox (cases.sh).
 set -u
 [ $# -eq 1 ] || { echo "usage: test-sh-test.sh SOURCE" >&2; exit 2; }
-src=$1
+src=$(cd "$1" && pwd)
+# shellcheck disable=SC1091 # cases.sh is checked on its own
+. "$src/tests/scripts/cases.sh"
+sandbox "$src"
+cd "$SANDBOX" || exit 1
 sh "$src/tests/scripts/standins.sh" "$PWD/bin"
 copy="the copy"
 
@@ -135,6 +139,5 @@ grep -qx "./test.sh (pid [0-9]*)" "$copy/build/run.lock" || {
   status=1
 }
 
-rm -rf "$copy" "scenarios dir" "other dir" second.out second.code
 [ $status = 0 ] && echo "test.sh's verdict as expected for every way a run can end"
 exit $status
