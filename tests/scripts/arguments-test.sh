@@ -140,6 +140,7 @@ sh tests/harness/fixed-layout.sh|2|usage
 .ci/run|-|the CI's own entry: it takes no arguments and runs ./test.sh
 sh scripts/build-lock.sh|-|sourced by ./build.sh, ./test.sh and ./bench.sh, once their arguments are checked
 sh tests/scripts/cases.sh|-|sourced by the self-tests
+sh tests/scripts/planted-tree.sh|-|sourced by the planted faults of tests/scripts/, which give it their own arguments
 sh tests/wine/wine-run.sh.in|-|a template: CMake makes build/windows/wine-run.sh of it, which passes its arguments to Wine
 sh tests/scripts/standins.sh|2|usage: standins.sh BIN
 sh tests/pe/bound-names.sh|2|usage: bound-names.sh DEF

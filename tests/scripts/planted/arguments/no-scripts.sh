@@ -2,10 +2,10 @@
 # expect: arguments: no script in
 # no-scripts.sh CHECK SOURCE: the check on a git checkout, made in a fresh folder in the current
 # one, that holds no script: it must fail, rather than pass on nothing checked.
-set -eu
-[ $# -eq 2 ] || { echo "usage: no-scripts.sh CHECK SOURCE" >&2; exit 2; }
-tree=$(mktemp -d "$PWD/tree.XXXXXX")
-trap 'rm -rf "$tree"' EXIT
+tree=""  # made by planted-tree.sh
+# shellcheck disable=SC1091 # planted-tree.sh is checked on its own
+. "$(dirname "$0")/../../planted-tree.sh"
+git -C "$tree" rm -qrf -- .
 cp "$2/README.md" "$tree/"
-(cd "$tree" && git init -q . && git add -A)
+git -C "$tree" add README.md
 sh "$1" "$tree"
