@@ -21,7 +21,7 @@ sh "$(dirname "$0")/standins.sh" "$bin"
 printf '%s\n' "$files" | while IFS= read -r file; do
   case $file in
     *.sh | *.sh.in) echo "$file" ;;
-    *) head -n 1 "$SANDBOX/copy/$file" | grep -qE '^#! */(usr/)?bin/(env +)?(ba)?sh' && echo "$file" ;;
+    *) head -n 1 "$COPY/$file" | grep -qE '^#! */(usr/)?bin/(env +)?(ba)?sh' && echo "$file" ;;
   esac
 done | LC_ALL=C sort >"$SANDBOX/scripts"
 sed -n "/^done <<'TABLE'\$/,/^TABLE\$/p" "$0" | sed '1d; $d' >"$SANDBOX/table"

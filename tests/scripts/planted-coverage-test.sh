@@ -129,10 +129,10 @@ git ls-files tests >"$work/tracked" 2>/dev/null || : >"$work/tracked"
 while IFS= read -r file; do
   case $file in
     tests/*/planted/*) ;;
-    *.cpp | *.h) echo "$file cpp" ;;
-    *.sh | *.sh.in) echo "$file sh" ;;
+    *.cpp | *.h) echo "cpp$tab$file" ;;
+    *.sh | *.sh.in) echo "sh$tab$file" ;;
     *) head -n 1 "$file" 2>/dev/null | grep -qE '^#! */(usr/)?bin/(env +)?(ba)?sh' &&
-      echo "$file sh" ;;
+      echo "sh$tab$file" ;;
   esac
 done <"$work/tracked" >"$work/sources"
 [ -s "$work/sources" ] || stop "git ls-files finds no harness source in $src"
@@ -140,11 +140,11 @@ for file; do
   # By its path from SOURCE, where it has one, for its tier.
   file=$(cd "$caller" && cd "$(dirname "$file")" && pwd)/$(basename "$file") || exit 2
   case $file in
-    *.sh) echo "$file sh" ;;
-    *) echo "$file cpp" ;;
+    *.sh) echo "sh$tab$file" ;;
+    *) echo "cpp$tab$file" ;;
   esac
 done >>"$work/sources"
-while read -r file kind; do reports "$file" "$kind"; done <"$work/sources"
+while IFS=$tab read -r kind file; do reports "$file" "$kind"; done <"$work/sources"
 [ -s "$work/reports" ] || stop "no failure report found"
 
 # FILE|FIXED TEXT|why no planted fault proves it.
