@@ -51,11 +51,11 @@ fi
 # a line it prints (START: that folder)
 while IFS='|' read -r does status line; do
   rm -rf "$SANDBOX/start" && mkdir "$SANDBOX/start" && : >"$SANDBOX/start/mine" || exit 1
-  printf '. "%s/tests/scripts/cases.sh"\nsandbox "%s" tests\n%s\n' "$COPY" "$COPY" "$does" \
-    >"$SANDBOX/keeps.sh"
+  # shellcheck disable=SC2016 # keeps.sh's own $1, its COPY
+  printf '. "$1/tests/scripts/cases.sh"\nsandbox "$1" tests\n%s\n' "$does" >"$SANDBOX/keeps.sh"
   case $line in *START*) line=${line%%START*}$SANDBOX/start${line#*START} ;; esac
-  # shellcheck disable=SC2016 # $1 is the inner shell's own
-  expect "$status" "$line" sh -c 'cd "$1/start" && sh ../keeps.sh' sh "$SANDBOX"
+  # shellcheck disable=SC2016 # $1 and $2 are the inner shell's own
+  expect "$status" "$line" sh -c 'cd "$1/start" && sh ../keeps.sh "$2"' sh "$SANDBOX" "$COPY"
 done <<'TABLE'
 echo kept; cd "$COPY"; exit 3|3|kept
 : >played; rm -rf "$SANDBOX"; finish passed|1|FAILED: left in the folder the test started in (START): played
