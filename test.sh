@@ -172,7 +172,7 @@ ctest --test-dir build -j "$(nproc)" --output-on-failure --no-tests=error 9>&- \
   tests/harness/explain-failures.sh "$failed" >&2
   names=$(LC_ALL=C sed 's/^[0-9]*://' "$failed" 2>/dev/null | tr '\n' ' ')
   fail "tests failed: ${names:-(ctest named none; its output is above)}. Each is listed above" \
-    "with its output; rerun one with ./test.sh -R NAME"
+    "with its output; rerun one with ./test.sh -R '^NAME$'"
 }
 
 tests/harness/check-complete.sh ${label_filter:+--skipped "$skipped"} ${pattern:+-R "$pattern"} . \

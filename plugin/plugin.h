@@ -5,8 +5,10 @@
 
 #include "host/host.h"
 
-// The day the watcher last charged for; -1 so that the first pass charges at once (unless the
-// game itself reports day -1).
+// The day the watcher read before its last charge: a pass that reads another day charges, then
+// stores that reading, so at each yield it is also the day last read. -1 before any charge, so
+// that the first pass after loading charges at once (unless the game itself reports day -1); a
+// restart of the script keeps it.
 extern std::int32_t lastSeenDay;
 
 // Reads the settings, then watches the day for ever. The host calls it on its script context.

@@ -12,9 +12,10 @@ if [ $# -lt 1 ] || [ $# -gt 2 ]; then
 fi
 settings_seeds=$1
 run_fuzzer=${2:-$(cd "$(dirname "$0")" && pwd)/run-fuzzer.sh}
-work=$(mktemp -d "$PWD/run fuzzer.XXXXXX") || exit 1
-trap 'rm -rf "$work"' EXIT
-cd "$work" || exit 1
+# shellcheck disable=SC1091 # cases.sh is checked on its own
+. "$(dirname "$0")/../scripts/cases.sh"
+sandbox "$(dirname "$0")"
+cd "$SANDBOX" || exit 1
 # The stand-in writes $INPUT (printf escapes) where libFuzzer keeps a failing input, says what
 # $SAYS, and exits with $STATUS.
 cat >fuzzer <<'EOF_FUZZER'

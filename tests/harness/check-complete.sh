@@ -90,6 +90,11 @@ compared=$(PATTERN=$pattern LIST=$list_name LC_ALL=C awk '
       bad(ENVIRON["LIST"] ":" FNR ": not a test name: \"" shown "\"")
       next
     }
+    # A name that ./test.sh -R '\''^NAME$'\'' (the rerun hint of a failed run) runs alone: no
+    # character that a regular expression takes for more than itself, but the dot.
+    if ($0 ~ /[^A-Za-z0-9_.\/-]/)
+      bad(ENVIRON["LIST"] ":" FNR ": \"" $0 "\" is no name that ./test.sh -R '\''^NAME$'\''" \
+          " can run alone: a test name holds only letters, digits and _ . / -")
     if (count && ($0 "") <= (last "")) {
       bad(ENVIRON["LIST"] ":" FNR ": \"" $0 "\" is out of order or twice: keep the file" \
           " sorted with LC_ALL=C sort -u")
@@ -119,6 +124,10 @@ compared=$(PATTERN=$pattern LIST=$list_name LC_ALL=C awk '
       if (!(name in passed))
         bad(name " did not run and pass; if it is gone for good, remove the line: " name)
     }
+    for (i = 1; i <= count; i++)
+      for (j = 1; j <= count; j++)
+        if (j != i && names[j] ~ ("^" names[i] "$"))
+          bad("./test.sh -R '\''^" names[i] "$'\'' would run " names[j] " as well: rename one")
     for (i = 1; i <= runs; i++) {
       if (!(reported[i] in listed))
         bad("not in " ENVIRON["LIST"] ", though it is in the run; add the line: " reported[i])

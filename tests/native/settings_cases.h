@@ -67,7 +67,7 @@ inline std::vector<SettingsCase> readSettingsCases(const std::string& path) {
 
     std::string error;
     const std::optional<std::string> bytes = unescape(fields[2], error);
-    if (!bytes) fail("BYTES: " + error);
+    if (!bytes) fail("BYTES holds an escape it cannot read: " + error);
     row.bytes = *bytes;
     row.wineOnly = marked;
     cases.push_back(row);

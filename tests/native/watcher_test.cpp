@@ -97,9 +97,17 @@ TEST_P(DayChangeTest, AnyChangeChargesExactlyOnce) {
   EXPECT_EQ(lastSeenDay, GetParam().to);
 }
 
+// Named From12To13, From5ToMinus1: a test name holds letters, digits and "_" only.
+std::string dayName(std::int32_t day) {
+  return day < 0 ? "Minus" + std::to_string(-static_cast<std::int64_t>(day)) : std::to_string(day);
+}
+
 INSTANTIATE_TEST_SUITE_P(Changes, DayChangeTest,
                          ::testing::Values(DayChange{12, 13}, DayChange{30, 1}, DayChange{5, -1},
-                                           DayChange{INT32_MAX, INT32_MIN}, DayChange{0, 1000}));
+                                           DayChange{INT32_MAX, INT32_MIN}, DayChange{0, 1000}),
+                         [](const auto& test) {
+                           return "From" + dayName(test.param.from) + "To" + dayName(test.param.to);
+                         });
 
 TEST_F(WatcherTest, ChangeDuringTheNoticeIsChargedAfterIt) {
   sim::game.day = 13;

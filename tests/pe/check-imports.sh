@@ -3,6 +3,7 @@
 # host functions by the decorated names that DEF binds (check-mangling.sh proves those), and
 # exports nothing.
 set -eu
+[ $# -eq 3 ] || { echo "usage: check-imports.sh OBJDUMP DLL DEF" >&2; exit 2; }
 objdump=$1
 dll=$2
 def=$3

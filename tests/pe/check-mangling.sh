@@ -2,6 +2,7 @@
 # check-mangling.sh CLANGXX HOST_API DEF: the decorated names that DEF binds the host's functions
 # to are exactly those clang gives HOST_API's declarations when it mangles for MSVC.
 set -eu
+[ $# -eq 3 ] || { echo "usage: check-mangling.sh CLANGXX HOST_API DEF" >&2; exit 2; }
 clang=$1
 api=$2
 def=$3

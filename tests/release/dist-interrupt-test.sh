@@ -7,15 +7,18 @@
 # after a hard kill anything may be left. Either way the next run must then succeed and leave
 # the new release alone. Both releases are first checked whole (check-dist-folder.sh). Every
 # signal, before and after each step, is played from each of these folders, each such row side
-# by side with the others in a folder of its own. It works in interrupts/ of the current folder.
+# by side with the others in a folder of its own. It works in interrupts/ of its sandbox
+# (cases.sh).
 set -u
 [ $# -eq 3 ] || { echo "usage: dist-interrupt-test.sh MAKE_DIST BUILD SOURCE" >&2; exit 2; }
 here=$(cd "$(dirname "$0")" && pwd)
 make_dist=$1
 build=$2
 src=$3
-work=$PWD/interrupts
-rm -rf "$work"  # its own folder, named here
+# shellcheck disable=SC1091 # cases.sh is checked on its own
+. "$here/../scripts/cases.sh"
+sandbox "$here"
+work=$SANDBOX/interrupts
 mkdir -p "$work/bin" "$work/old-build/bin" "$work/made" "$work/refs/none"
 cd "$work" || exit 1
 bad() {
@@ -122,6 +125,5 @@ if [ ! -e "a run stopped" ]; then
 fi
 
 [ $status = 0 ] &&
-  echo "every interrupt left the old or the new release, and the next run made the new one" &&
-  cd .. && rm -rf "$work"
+  echo "every interrupt left the old or the new release, and the next run made the new one"
 exit $status

@@ -3,10 +3,14 @@
 # folders it did not make: each case below must leave every file as it was, the player's own
 # ones above all, exit with its status and say what it must (the way out, for a refused
 # folder). Then DIST given with slashes at its end or ./ before it must be the same folder. It
-# works in the current folder.
+# works in its sandbox (cases.sh).
 set -u
 [ $# -eq 2 ] || { echo "usage: make-dist-arguments-test.sh MAKE_DIST BUILD" >&2; exit 2; }
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck disable=SC1091 # cases.sh is checked on its own
+. "$here/../scripts/cases.sh"
+sandbox "$here"
+cd "$SANDBOX" || exit 1
 make_dist=$1
 build=$2
 dll=$build/$(sed -n 1p "$build/release-files.txt")

@@ -1,9 +1,13 @@
 #!/bin/sh
 # zip-faults-test.sh CMAKE ZIP DLL SOURCE VERSION: check-zip.sh on copies of the release ZIP, each
-# with one fault below planted in its files. Each must fail it, saying so. It works in the
-# current folder.
+# with one fault below planted in its files. Each must fail it, saying so. It works in its
+# sandbox (cases.sh).
 set -u
 [ $# -eq 5 ] || { echo "usage: zip-faults-test.sh CMAKE ZIP DLL SOURCE VERSION" >&2; exit 2; }
+# shellcheck disable=SC1091 # cases.sh is checked on its own
+. "$(dirname "$0")/../scripts/cases.sh"
+sandbox "$(dirname "$0")"
+cd "$SANDBOX" || exit 1
 here=$(cd "$(dirname "$0")" && pwd)
 cmake=$1
 zip=$2
@@ -56,6 +60,5 @@ sed -i '1i ## For modders' ../source/README.md|README.md names no file for the p
 sed -i 's/[A-Za-z0-9_.-]*\.[a-z][a-z]*\b//g' ../source/packaging/README.txt|packaging/README.txt names no file for the player
 mv CampUpkeep-README.txt README.txt|the zip holds: CampUpkeep-LICENSE.txt CampUpkeep.asi README.txt maintenance_config.ini
 TABLE
-rm -rf case
 [ $status = 0 ] && echo "every fault planted in the zip failed its check"
 exit $status

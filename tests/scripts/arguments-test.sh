@@ -1,20 +1,49 @@
 #!/bin/sh
-# arguments-test.sh SOURCE: every script on --help and on a wrong argument, with stand-in tools
-# first on PATH (standins.sh) and every package reported missing. --help must print its usage
-# and exit 0, a wrong argument exit 2, and neither may call a tool: no install, no build. The
-# scripts are copies in a checkout of the test's own (cases.sh), never the tree under test.
+# arguments-test.sh SOURCE: every script of SOURCE (a git checkout: each tracked file named *.sh or
+# *.sh.in, or whose first line runs sh or bash) on --help and on a wrong argument, with stand-in
+# tools first on PATH (standins.sh) and every package reported missing. --help must print its
+# usage and exit 0, a wrong argument exit 2, and neither may call a tool: no install, no build.
+# Each script has rows of its own in the table below, or a row "SCRIPT|-|why it takes none";
+# a planted fault (tests/*/planted/) needs none, as only its check runs it. A script without
+# a row, or a row for no script, fails before any row runs. The scripts are copies in a
+# checkout of the test's own (cases.sh), never the tree under test.
 set -u
 [ $# -eq 1 ] || { echo "usage: arguments-test.sh SOURCE" >&2; exit 2; }
 src=$1
 # shellcheck disable=SC1091 # cases.sh is checked on its own
-. "$src/tests/scripts/cases.sh"
-sandbox "$src" test.sh build.sh bench.sh scripts packaging tests cmake CMakeLists.txt \
-  CMakePresets.json LICENSE .gitignore
+. "$(dirname "$0")/cases.sh"
+files=$(git -C "$src" ls-files) || files=""
+[ -n "$files" ] || { echo "arguments: git ls-files lists nothing in $src"; exit 1; }
+# shellcheck disable=SC2046 # the top-level names of the checkout, none holding a space
+sandbox "$src" $(printf '%s\n' "$files" | cut -d / -f 1 | LC_ALL=C sort -u)
 bin=$SANDBOX/bin
-sh "$src/tests/scripts/standins.sh" "$bin"
+sh "$(dirname "$0")/standins.sh" "$bin"
+printf '%s\n' "$files" | while IFS= read -r file; do
+  case $file in
+    *.sh | *.sh.in) echo "$file" ;;
+    *) head -n 1 "$COPY/$file" | grep -qE '^#! */(usr/)?bin/(env +)?(ba)?sh' && echo "$file" ;;
+  esac
+done | LC_ALL=C sort >"$SANDBOX/scripts"
+sed -n "/^done <<'TABLE'\$/,/^TABLE\$/p" "$0" | sed '1d; $d' >"$SANDBOX/table"
+# The script of each row: the command's first word, or its second after sh.
+awk -F '|' '{ split($1, word, " "); s = word[1] == "sh" ? word[2] : word[1]; sub(/^\.\//, "", s)
+  print s }' "$SANDBOX/table" | LC_ALL=C sort -u >"$SANDBOX/rows"
+if [ ! -s "$SANDBOX/scripts" ] || [ ! -s "$SANDBOX/rows" ]; then
+  echo "arguments: no script in $src, or no row in the table"
+  exit 1
+fi
 status=0
-# the command, run in the copy | its exit status | a word its output must hold
+LC_ALL=C comm -13 "$SANDBOX/scripts" "$SANDBOX/rows" | while IFS= read -r gone; do
+  echo "arguments: a row for $gone, which is no script of the checkout: drop its rows"
+done | grep . && status=1
+LC_ALL=C comm -23 "$SANDBOX/scripts" "$SANDBOX/rows" | grep -v '^tests/[^/]*/planted/' |
+  while IFS= read -r new; do
+    echo "arguments: $new has no row: add its --help and a wrong argument, or why it takes none"
+  done | grep . && status=1
+[ $status = 0 ] || exit 1
+# the command, run in the copy | its exit status (-: not run) | a word its output must hold
 while IFS='|' read -r command expected word; do
+  [ "$expected" = - ] && continue
   : >"$bin/calls.log"
   # shellcheck disable=SC2086 # the command is a list of words
   out=$(cd "$COPY" && STANDIN_MISSING=1 PATH="$bin:$PATH" $command 2>&1)
@@ -108,6 +137,32 @@ sh tests/release/planted/dist.interrupts/unshielded-swap.sh build somewhere|2|on
 sh tests/wine/fee-table.sh wine-run runner dll|2|usage
 sh tests/fuzz/run-fuzzer.sh 10 fuzzer|2|usage
 sh tests/harness/fixed-layout.sh|2|usage
+.ci/run|-|the CI's own entry: it takes no arguments and runs ./test.sh
+sh scripts/build-lock.sh|-|sourced by ./build.sh, ./test.sh and ./bench.sh, once their arguments are checked
+sh tests/scripts/cases.sh|-|sourced by the self-tests
+sh tests/scripts/planted-tree.sh|-|sourced by the planted faults of tests/scripts/, which give it their own arguments
+sh tests/wine/wine-run.sh.in|-|a template: CMake makes build/windows/wine-run.sh of it, which passes its arguments to Wine
+sh tests/scripts/standins.sh|2|usage: standins.sh BIN
+sh tests/pe/bound-names.sh|2|usage: bound-names.sh DEF
+sh tests/pe/check-imports.sh objdump dll|2|usage: check-imports.sh OBJDUMP DLL DEF
+sh tests/pe/check-mangling.sh clang api|2|usage: check-mangling.sh CLANGXX HOST_API DEF
+sh tests/wine/wrong-runs.sh wine-run runner dll table|2|usage: wrong-runs.sh WINE_RUN
+sh tests/fuzz/run-fuzzer-test.sh|2|usage: run-fuzzer-test.sh SETTINGS_SEEDS
+sh tests/scripts/arguments-test.sh|2|usage: arguments-test.sh SOURCE
+sh tests/scripts/build-sh-test.sh|2|usage: build-sh-test.sh SOURCE
+sh tests/scripts/cases-test.sh|2|usage: cases-test.sh SOURCE
+sh tests/scripts/check-cmake-test.sh|2|usage: check-cmake-test.sh SOURCE
+sh tests/scripts/check-complete-test.sh|2|usage: check-complete-test.sh SOURCE
+sh tests/scripts/expect-fail-test.sh|2|usage: expect-fail-test.sh SOURCE
+sh tests/scripts/explain-failures-test.sh|2|usage: explain-failures-test.sh SOURCE
+sh tests/scripts/old-cmake-test.sh|2|usage: old-cmake-test.sh SOURCE
+sh tests/scripts/planted-coverage-test.sh|2|usage: planted-coverage-test.sh SOURCE
+sh tests/scripts/prepare-test.sh|2|usage: prepare-test.sh SOURCE
+sh tests/scripts/shell-lint-test.sh|2|usage: shell-lint-test.sh SOURCE
+sh tests/scripts/test-sh-test.sh|2|usage: test-sh-test.sh SOURCE
+sh tests/scripts/toolchain-test.sh|2|usage: toolchain-test.sh SOURCE
+sh tests/scripts/tree-state-test.sh|2|usage: tree-state-test.sh SOURCE
+sh tests/scripts/verdict-test.sh|2|usage: verdict-test.sh SOURCE
 TABLE
 [ $status = 0 ] && echo "every script's --help and wrong arguments handled, calling nothing"
 exit $status

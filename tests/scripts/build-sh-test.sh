@@ -13,7 +13,8 @@ fi
 build_sh=${2:-$1/build.sh}
 # shellcheck disable=SC1091 # cases.sh is checked on its own
 . "$1/tests/scripts/cases.sh"
-bin=$PWD/bin
+sandbox "$1"
+bin=$SANDBOX/bin
 sh "$1/tests/scripts/standins.sh" "$bin"
 # The demo's ctest run passes, or with STANDIN_CTEST=fail fails as a run under Wine would.
 cat >"$bin/ctest.body" <<'EOF_BODY'

@@ -45,4 +45,31 @@ made=$(cd "$SANDBOX" && sh ends.sh)
 if [ -z "$made" ] || [ -e "$made" ]; then
   fail_case "the sandbox \"$made\" is still there after its test"
 fi
-finish "expect passes a command only on its status and a whole line; sandboxes go at the end"
+# The folder a test starts in keeps its names: one left there, or gone, fails the test, naming
+# it, whatever its status; a test that keeps them ends with its own status.
+# what the test does after its sandbox, started in a folder that holds "mine" | its exit status |
+# a line it prints (START: that folder)
+while IFS='|' read -r does status line; do
+  rm -rf "$SANDBOX/start" && mkdir "$SANDBOX/start" && : >"$SANDBOX/start/mine" || exit 1
+  # shellcheck disable=SC2016 # keeps.sh's own $1, its COPY
+  printf '. "$1/tests/scripts/cases.sh"\nsandbox "$1" tests\n%s\n' "$does" >"$SANDBOX/keeps.sh"
+  case $line in *START*) line=${line%%START*}$SANDBOX/start${line#*START} ;; esac
+  # shellcheck disable=SC2016 # $1 and $2 are the inner shell's own
+  expect "$status" "$line" sh -c 'cd "$1/start" && sh ../keeps.sh "$2"' sh "$SANDBOX" "$COPY"
+done <<'TABLE'
+echo kept; cd "$COPY"; exit 3|3|kept
+: >played; rm -rf "$SANDBOX"; finish passed|1|FAILED: left in the folder the test started in (START): played
+mkdir "a folder"; exit 0|1|FAILED: left in the folder the test started in (START): a folder
+rm mine; finish passed|1|FAILED: gone from the folder the test started in (START): mine
+TABLE
+# Every self-test keeps that guard: it sources cases.sh, and sets no trap on EXIT of its own.
+selftests=$(git -C "$1" ls-files 'tests/*-test.sh' | grep -v '/planted/')
+[ -n "$selftests" ] || fail_case "git ls-files finds no self-test (tests/*-test.sh) in $1"
+for selftest in $selftests; do
+  grep -qE '^\. ".*/cases\.sh"$' "$1/$selftest" ||
+    fail_case "$selftest does not source cases.sh, which keeps the folder it starts in as it was"
+  if grep -qE '^[[:space:]]*trap .*EXIT' "$1/$selftest"; then
+    fail_case "$selftest sets a trap on EXIT of its own, in place of cases.sh's"
+  fi
+done
+finish "expect judges a status and a whole line; sandboxes go at the end; a start folder stays as it was"

@@ -2,10 +2,15 @@
 # cases.sh, sourced by the scripts' self-tests: a folder of the test's own, and the one loop
 # "run it, expect this exit status and this line".
 #
-# sandbox SOURCE PATH...: makes a fresh folder, $SANDBOX (mktemp -d in the current folder, its
-# name holding a space), removed when the test exits, and in it a git checkout of its own,
-# $COPY, holding copies of SOURCE's PATH... (files or folders), committed. The test plays the
-# copies, so that nothing it does can reach SOURCE, and it deletes no name it did not make.
+# Sourced, it keeps the names in the folder the test starts in: when the test exits, one that
+# is new there, or gone, fails it (FAILED: ...), so that a self-test, run by hand or by ctest,
+# writes and deletes only in its sandbox.
+#
+# sandbox SOURCE [PATH...]: makes a fresh folder, $SANDBOX (mktemp -d in the folder the test
+# started in, its name holding a space), removed when the test exits, and in it $COPY: given
+# PATHs, a git checkout of its own holding copies of SOURCE's PATH... (files or folders),
+# committed. The test plays the copies, so that nothing it does can reach SOURCE, and it deletes
+# no name it did not make. Called again, it makes $COPY afresh in the same $SANDBOX.
 #
 # expect STATUS LINE COMMAND...: runs COMMAND (standard output and error together); unless it
 # exits with STATUS and one line of what it printed is LINE, whole, the case fails, saying
@@ -14,14 +19,36 @@
 # fail_case TEXT...: a case that failed in a way of its own: prints TEXT.
 # finish TEXT: ends the test, printing TEXT if no case failed; exit status 1 if one did.
 cases_failed=0
+cases_start=$PWD
+SANDBOX=""
+cases_names() {
+  (cd "$cases_start" && find . -mindepth 1 -maxdepth 1 -print) | LC_ALL=C sort
+}
+cases_before=$(cases_names)
+cases_end() {
+  cases_code=$?
+  [ -z "$SANDBOX" ] || rm -rf "$SANDBOX"
+  cases_after=$(cases_names)
+  [ "$cases_after" = "$cases_before" ] && exit $cases_code
+  printf '%s\n' "$cases_after" | grep -vxF -e "$cases_before" | while IFS= read -r cases_name; do
+    printf 'FAILED: left in the folder the test started in (%s): %s\n' "$cases_start" \
+      "${cases_name#./}"
+  done
+  printf '%s\n' "$cases_before" | grep -vxF -e "$cases_after" | while IFS= read -r cases_name; do
+    printf 'FAILED: gone from the folder the test started in (%s): %s\n' "$cases_start" \
+      "${cases_name#./}"
+  done
+  exit 1
+}
+trap cases_end EXIT
+trap 'exit 1' HUP INT TERM
 sandbox() {
   cases_from=$1
   shift
-  SANDBOX=$(mktemp -d "$PWD/self test.XXXXXX") || exit 1
-  trap 'rm -rf "$SANDBOX"' EXIT
-  trap 'exit 1' HUP INT TERM
+  [ -n "$SANDBOX" ] || SANDBOX=$(mktemp -d "$cases_start/self test.XXXXXX") || exit 1
   COPY=$SANDBOX/copy
-  mkdir "$COPY" || exit 1
+  rm -rf "$COPY" && mkdir "$COPY" || exit 1
+  [ $# -gt 0 ] || return 0
   for cases_path; do
     mkdir -p "$COPY/$(dirname "$cases_path")" &&
       cp -R "$cases_from/$cases_path" "$COPY/$cases_path" || exit 1

@@ -20,10 +20,10 @@ touch tests/wine/scenarios/first.txt tests/wine/scenarios/second.txt \
 printf 'TEST_F(ChargeTest, Paid) {}\nTEST_P(DayTest,\n       Changes) {}\nTEST(Fresh, Starts) {}\n' \
   >tests/native/a_test.cpp
 cat >tests/run-holds.txt <<'LIST'
-Cases/DayTest.Changes/1 to 2
+Cases/DayTest.Changes/From1To2
 ChargeTest.Paid
 Fresh
-docs.a&b <c>
+docs.a-b
 fuzz.model
 release.dist.catches.every-zip
 sanitize.ChargeTest.Paid
@@ -92,8 +92,8 @@ done <<'TABLE'
 |:|ALL,-wine.second|1|check-complete: wine.second did not run and pass; if it is gone for good, remove the line: wine.second
 |:|ALL,-wine.first,wine.first=fail|1|check-complete: wine.first did not run and pass; if it is gone for good, remove the line: wine.first
 |:|ALL,-sanitize.ChargeTest.Paid,sanitize.ChargeTest.Paid=notrun|1|check-complete: sanitize.ChargeTest.Paid did not run and pass; if it is gone for good, remove the line: sanitize.ChargeTest.Paid
-|:|ALL,-Cases/DayTest.Changes/1 to 2|1|check-complete: Cases/DayTest.Changes/1 to 2 did not run and pass; if it is gone for good, remove the line: Cases/DayTest.Changes/1 to 2
-|:|ALL,-docs.a&b <c>|1|check-complete: docs.a&b <c> did not run and pass; if it is gone for good, remove the line: docs.a&b <c>
+|:|ALL,-Cases/DayTest.Changes/From1To2|1|check-complete: Cases/DayTest.Changes/From1To2 did not run and pass; if it is gone for good, remove the line: Cases/DayTest.Changes/From1To2
+|:|ALL,-docs.a-b|1|check-complete: docs.a-b did not run and pass; if it is gone for good, remove the line: docs.a-b
 |:||1|check-complete: fuzz.model did not run and pass; if it is gone for good, remove the line: fuzz.model
 |:|ALL,-slow.build|1|check-complete: slow.build did not run and pass; if it is gone for good, remove the line: slow.build
 |:|ALL,wine.third|1|check-complete: not in tests/run-holds.txt, though it is in the run; add the line: wine.third
@@ -116,7 +116,9 @@ done <<'TABLE'
 |sed -i 's/^wine.first$/wine.first /' tests/run-holds.txt|ALL|1|check-complete: tests/run-holds.txt:11: not a test name: "wine.first "
 |sed -i 's/^wine.first$/\twine.first/' tests/run-holds.txt|ALL|1|check-complete: tests/run-holds.txt:11: not a test name: "\twine.first"
 |sed -i 's/^Fresh$/Fresh\r/' tests/run-holds.txt|ALL|1|check-complete: tests/run-holds.txt:3: not a test name: "Fresh\r"
-|sed -i '1i zzz.last' tests/run-holds.txt|ALL,zzz.last|1|check-complete: tests/run-holds.txt:2: "Cases/DayTest.Changes/1 to 2" is out of order or twice: keep the file sorted with LC_ALL=C sort -u
+|sed -i 's,^Cases/DayTest.Changes/From1To2$,Cases/DayTest.Changes/From1To2  # GetParam() = 1 to 2,' tests/run-holds.txt|ALL|1|check-complete: tests/run-holds.txt:1: "Cases/DayTest.Changes/From1To2  # GetParam() = 1 to 2" is no name that ./test.sh -R '^NAME$' can run alone: a test name holds only letters, digits and _ . / -
+|echo wine_first >>tests/run-holds.txt|ALL|1|check-complete: ./test.sh -R '^wine.first$' would run wine_first as well: rename one
+|sed -i '1i zzz.last' tests/run-holds.txt|ALL,zzz.last|1|check-complete: tests/run-holds.txt:2: "Cases/DayTest.Changes/From1To2" is out of order or twice: keep the file sorted with LC_ALL=C sort -u
 |sed -i 's/^wine.first$/wine.first\nwine.first/' tests/run-holds.txt|ALL|1|check-complete: tests/run-holds.txt:12: "wine.first" is out of order or twice: keep the file sorted with LC_ALL=C sort -u
 |sed -i 's/^ChargeTest.Paid$/chargeTest.Paid/' tests/run-holds.txt|ALL|1|check-complete: tests/run-holds.txt:3: "Fresh" is out of order or twice: keep the file sorted with LC_ALL=C sort -u
 |touch tests/wine/scenarios/third.txt|ALL|1|check-complete: tests/wine/scenarios/third.txt calls for wine.third, which tests/run-holds.txt does not list

@@ -6,8 +6,10 @@
 set -u
 [ $# -eq 1 ] || { echo "usage: prepare-test.sh SOURCE" >&2; exit 2; }
 prepare=$1/scripts/prepare.sh
-work=$(mktemp -d "${TMPDIR:-/tmp}/prepare test.XXXXXX")
-trap 'rm -rf "$work"' EXIT
+# shellcheck disable=SC1091 # cases.sh is checked on its own
+. "$1/tests/scripts/cases.sh"
+sandbox "$1"
+work=$SANDBOX
 bin=$work/bin
 mkdir "$bin"
 # dpkg-query -W -f=... PACKAGE prints the file $STATES/PACKAGE, or fails as for a package it

@@ -18,8 +18,10 @@ fi
 command -v shellcheck >/dev/null || { echo "shell-lint: shellcheck is not installed"; exit 1; }
 src=$1
 shift
-list=$(mktemp)
-trap 'rm -f "$list"' EXIT
+# shellcheck disable=SC1091 # cases.sh is checked on its own
+. "$(dirname "$0")/cases.sh"
+sandbox "$src"
+list=$SANDBOX/list
 if [ $# -gt 0 ]; then
   printf '%s\n' "$@" >"$list"
 else

@@ -6,6 +6,7 @@
 # dpkg-query reports every package installed unless $STANDIN_MISSING is set; apt-get and sudo
 # fail. None of them builds or installs anything.
 set -eu
+[ $# -eq 1 ] || { echo "usage: standins.sh BIN" >&2; exit 2; }
 bin=$1
 mkdir -p "$bin"
 for tool in cmake ctest dpkg-query apt-get sudo; do

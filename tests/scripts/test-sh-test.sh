@@ -5,14 +5,18 @@
 # the ctest run can end, -R, and --scenario on files whose paths hold spaces and glob characters,
 # played by a stand-in Wine. It must pass only when every test listed ran and passed and the
 # checkout is as it was, and otherwise exit non-zero, saying why. Then each tree must be
-# configured with warnings as errors in CI, and only there. It works in the current folder.
+# configured with warnings as errors in CI, and only there. It works in its sandbox (cases.sh).
 set -u
 if [ $# -lt 1 ] || [ $# -gt 2 ]; then
   echo "usage: test-sh-test.sh SOURCE [TEST_SH]" >&2
   exit 2
 fi
-src=$1
-test_sh=${2:-$1/test.sh}
+src=$(cd "$1" && pwd)
+test_sh=${2:-$src/test.sh}
+# shellcheck disable=SC1091 # cases.sh is checked on its own
+. "$src/tests/scripts/cases.sh"
+sandbox "$src"
+cd "$SANDBOX" || exit 1
 sh "$src/tests/scripts/standins.sh" "$PWD/bin"
 copy="the copy"
 
@@ -120,6 +124,5 @@ empty|OFF
 true|ON
 TABLE
 
-rm -rf "$copy" "scenarios dir" "other dir"
 [ $status = 0 ] && echo "test.sh's verdict as expected for every way a run can end"
 exit $status

@@ -2,9 +2,14 @@
 # verdict-test.sh: tests/wine/verdict.sh on a table of stand-in runs, each a shell command in
 # place of a scenario run: every exit status that is not 0 fails it, as does a runner's failure
 # line or a last line that is not the pass line; text that merely holds "FAIL" does not. Its
-# --help and a wrong option run nothing and make nothing. It works in the current folder.
+# --help and a wrong option run nothing and make nothing. It works in a sandbox (cases.sh).
 set -u
-verdict=$(cd "$(dirname "$0")/../wine" && pwd)/verdict.sh
+[ $# -eq 1 ] || { echo "usage: verdict-test.sh SOURCE" >&2; exit 2; }
+verdict=$(cd "$1" && pwd)/tests/wine/verdict.sh
+# shellcheck disable=SC1091 # cases.sh is checked on its own
+. "$1/tests/scripts/cases.sh"
+sandbox "$1"
+cd "$SANDBOX" || exit 1
 status=0
 # what the stand-in run prints and how it exits | the verdict's last line
 while IFS='|' read -r run expected; do
@@ -59,6 +64,5 @@ done <<'TABLE'
 --transcript no-such.txt true|2|verdict.sh: --transcript needs a file
 |2|Usage: sh verdict.sh COMMAND...
 TABLE
-rm -rf arguments
 [ $status = 0 ] && echo "every stand-in run judged as expected"
 exit $status

@@ -1,4 +1,4 @@
-// expect: unproven-fail.cpp:6: no planted fault's expected message holds
+// expect: unproven-fail.cpp:6: no planted fault of tests/scripts/ holds
 // A runner's failure that no planted fault proves: planted-coverage-test.sh, given this file,
 // must name the report and where it is. Never built: it is only read.
 #include <string>

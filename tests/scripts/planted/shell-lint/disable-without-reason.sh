@@ -3,10 +3,11 @@
 # shell-lint-test.sh on a tree whose one script silences a finding without a word of why. The
 # directive is put together here, so that the test's own scan of the repository does not find it.
 set -eu
-mkdir -p silenced
+silenced=$(mktemp -d "$PWD/silenced.XXXXXX")
+trap 'rm -rf "$silenced"' EXIT
 {
   echo '#!/bin/sh'
   printf '# shellcheck %s\n' 'disable=SC2034'
   echo 'unused=1'
-} >silenced/run
-sh "$1" silenced
+} >"$silenced/run"
+sh "$1" "$silenced"

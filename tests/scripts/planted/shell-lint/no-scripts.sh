@@ -3,5 +3,6 @@
 # shell-lint-test.sh on a tree that holds no shell script: nothing to check is a failure, never a
 # pass.
 set -eu
-mkdir -p empty
-sh "$1" empty
+empty=$(mktemp -d "$PWD/empty.XXXXXX")
+trap 'rm -rf "$empty"' EXIT
+sh "$1" "$empty"

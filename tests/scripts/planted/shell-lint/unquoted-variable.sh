@@ -4,10 +4,11 @@
 # unquoted expansion, which splits a path at a space. The script is written here, in the current
 # folder, so that the test's own scan of the repository does not find the fault.
 set -eu
-mkdir -p tree
-cat >tree/run <<'SCRIPT'
+tree=$(mktemp -d "$PWD/tree.XXXXXX")
+trap 'rm -rf "$tree"' EXIT
+cat >"$tree/run" <<'SCRIPT'
 #!/bin/sh
 folder=$1
 ls $folder
 SCRIPT
-sh "$1" tree
+sh "$1" "$tree"
