@@ -53,7 +53,8 @@ printf '%s\n' Init.Works Zone.Ii a.c a_b is.it >tree/tests/run-holds.txt
   echo '</testsuite>'
 } >report.xml
 echo '{}' >registered.json
-echo 'bad "whether the notice is shown is not what the model says"' >report.sh
+# A fuzzer's report, which only a fuzzer's plant may prove.
+echo 'bad "whether the notice is shown is not what the model says"' >"$COPY/tests/fuzz/report.sh"
 
 unlisted="check-complete: tests/native/b_test.cpp calls for the test Init.Hidden, which"
 unlisted="$unlisted tests/run-holds.txt does not list"
@@ -93,7 +94,7 @@ while IFS='|' read -r locale order; do
     under "$locale" sh "$COPY/tests/harness/check-complete.sh" tree report.xml registered.json
   rm tree/tests/native/b_test.cpp
   out=$(under "$locale" sh "$COPY/tests/scripts/planted-coverage-test.sh" "$COPY" \
-    "$SANDBOX/report.sh" 2>&1) ||
+    "$COPY/tests/fuzz/report.sh" 2>&1) ||
     fail_case "$locale: planted-coverage-test.sh on a report that a plant proves:" "$out"
 done <<'TABLE'
 C|B I a i
