@@ -3,7 +3,7 @@
 function(add_import_library name def)
   set(lib ${CMAKE_CURRENT_BINARY_DIR}/lib${name}.a)
   add_custom_command(OUTPUT ${lib} COMMAND ${CMAKE_DLLTOOL} -d ${def} -l ${lib} DEPENDS ${def}
-                     COMMENT "Import library ${name} from ${def}")
+                     COMMENT "Import library ${name} from ${def}" VERBATIM)
   add_custom_target(${name}_file DEPENDS ${lib})
   add_library(${name} INTERFACE)
   add_dependencies(${name} ${name}_file)
