@@ -3,7 +3,8 @@
 # "run it, expect this exit status and this line".
 #
 # sandbox SOURCE PATH...: makes a fresh folder, $SANDBOX (mktemp -d in the current folder, its
-# name holding a space), removed when the test exits, and in it a git checkout of its own,
+# name holding a space, ' ( ) & $HOME and a letter beyond ASCII, as a modder's checkout may),
+# removed when the test exits, and in it a git checkout of its own,
 # $COPY, holding copies of SOURCE's PATH... (files or folders), committed. The test plays the
 # copies, so that nothing it does can reach SOURCE, and it deletes no name it did not make.
 #
@@ -17,7 +18,7 @@ cases_failed=0
 sandbox() {
   cases_from=$1
   shift
-  SANDBOX=$(mktemp -d "$PWD/self test.XXXXXX") || exit 1
+  SANDBOX=$(mktemp -d "$PWD/self test (copy) 'x' & \$HOME é.XXXXXX") || exit 1
   trap 'rm -rf "$SANDBOX"' EXIT
   trap 'exit 1' HUP INT TERM
   COPY=$SANDBOX/copy
