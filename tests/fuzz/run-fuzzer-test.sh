@@ -12,7 +12,8 @@ if [ $# -lt 1 ] || [ $# -gt 2 ]; then
 fi
 settings_seeds=$1
 run_fuzzer=${2:-$(cd "$(dirname "$0")" && pwd)/run-fuzzer.sh}
-work=$(mktemp -d "$PWD/run fuzzer.XXXXXX") || exit 1
+# Its name holds what a modder's checkout path may: the printed commands must still work there.
+work=$(mktemp -d "$PWD/run fuzzer (copy) 'x' & \$HOME é.XXXXXX") || exit 1
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
 # The stand-in writes $INPUT (printf escapes) where libFuzzer keeps a failing input, says what
