@@ -1,14 +1,16 @@
 #!/bin/sh
 # test-sh-test.sh SOURCE: ./test.sh's own verdict. A copy of test.sh, scripts/ and verdict.sh in
-# a git checkout of its own, whose path holds a space, runs with stand-in tools first on PATH
-# (standins.sh), once for each row below: each way the ctest run can end, -R, and --scenario on
-# files whose paths hold spaces and glob characters, played by a stand-in Wine. It must pass only
-# when every test listed ran and passed and the checkout is as it was, and otherwise exit
-# non-zero, saying why. Then a run must wait for one that holds the build folder, naming it. It
-# works in the current folder.
+# a git checkout of its own, whose path holds a space, ' ( ) & $HOME and a letter beyond ASCII,
+# runs with stand-in tools first on PATH (standins.sh), once for each row below: each way the
+# ctest run can end, -R, and --scenario on files whose paths hold the same and glob characters,
+# played by a stand-in Wine. It must pass only when every test listed ran and passed and the
+# checkout is as it was, and otherwise exit non-zero, saying why. Then a run must wait for one
+# that holds the build folder, naming it. It works in a folder of that name in the current one.
 set -u
 [ $# -eq 1 ] || { echo "usage: test-sh-test.sh SOURCE" >&2; exit 2; }
 src=$1
+here="desk (copy) 'x' & \$HOME é"
+rm -rf "$here" && mkdir "$here" && cd "$here" || exit 1
 sh "$src/tests/scripts/standins.sh" "$PWD/bin"
 copy="the copy"
 
@@ -135,6 +137,6 @@ grep -qx "./test.sh (pid [0-9]*)" "$copy/build/run.lock" || {
   status=1
 }
 
-rm -rf "$copy" "scenarios dir" "other dir" second.out second.code
+cd .. && rm -rf "$here"
 [ $status = 0 ] && echo "test.sh's verdict as expected for every way a run can end"
 exit $status
