@@ -1,8 +1,9 @@
 #!/bin/sh
 # check-reproducible.sh SOURCE [-DNAME=VALUE...]: two release builds of the same sources, copied
-# to two different folders, must give byte-identical CampUpkeep.asi and release zip. The cache
-# settings, if any, go to the second build only: a fault planted for this check. It works in
-# repro/ of the current folder.
+# to two different folders, must give byte-identical CampUpkeep.asi and release zip, and leave
+# nothing in TMPDIR. The second folder's path holds what a modder's checkout may: a space,
+# ' ( ) & $HOME and letters beyond ASCII. The cache settings, if any, go to the second build
+# only: a fault planted for this check. It works in repro/ of the current folder.
 set -eu
 [ $# -ge 1 ] || { echo "usage: check-reproducible.sh SOURCE [-DNAME=VALUE...]" >&2; exit 2; }
 src=$1
@@ -10,7 +11,11 @@ shift
 work=$PWD/repro
 rm -rf "$work"
 first="$work/first"
-second="$work/second/elsewhere"
+second="$work/second/camp (copy) 'x' & \$HOME é ı"
+# Both build with a TMPDIR of their own, to see that they leave it empty.
+TMPDIR=$work/temp
+export TMPDIR
+mkdir -p "$TMPDIR"
 # The second build differs in more than its folder: the time zone, the locale, the umask, and
 # the files' times, which is what the zip script's fixed time and time zone are for.
 build() {
@@ -41,5 +46,7 @@ while IFS= read -r built; do
     bad "DIFFERENT: $(basename "$a")"
   fi
 done <"$first/build/windows/release-files.txt"
+left=$(cd "$TMPDIR" && find . ! -name . | LC_ALL=C sort | tr '\n' ' ')
+[ -z "$left" ] || bad "the builds left files in TMPDIR: $left"
 rm -rf "$work"
 exit $status
