@@ -8,6 +8,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 cmake=$1
 zip=$2
 version=$5
+# A folder whose name holds a letter beyond ASCII, and the test runs under LC_ALL=C: the check
+# must still unpack the zips it is given there.
+each="case é"
 status=0
 bad() {
   echo "$*"
@@ -18,8 +21,9 @@ bad() {
 while IFS='|' read -r fault message; do
   fault=$(printf '%s' "$fault" | sed "s/VERSION/$version/g")
   message=$(printf '%s' "$message" | sed "s/VERSION/$version/g")
-  rm -rf case && mkdir -p case/files && cd case || exit 1
-  (cd files && "$cmake" -E tar xf "$zip")
+  rm -rf "$each" && mkdir -p "$each/files" && cd "$each" || exit 1
+  cp "$zip" release.zip
+  (cd files && "$cmake" -E tar xf ../release.zip)
   cp -R files before
   (cd files && sh -c "$fault")
   if diff -r before files >/dev/null; then
@@ -47,6 +51,6 @@ printf x >>CampUpkeep.asi|CampUpkeep.asi is not the DLL as built
 echo extra >extra.txt|the zip holds: CampUpkeep.asi LICENSE.txt README.txt extra.txt maintenance_config.ini
 rm LICENSE.txt|the zip holds: CampUpkeep.asi README.txt maintenance_config.ini
 TABLE
-rm -rf case
+rm -rf "$each"
 [ $status = 0 ] && echo "every fault planted in the zip failed its check"
 exit $status
