@@ -2,7 +2,8 @@
 # check-reproducible.sh SOURCE [-DNAME=VALUE...]: two release builds of the same sources, copied
 # to two different folders, must give byte-identical CampUpkeep.asi and release zip, and leave
 # nothing in TMPDIR. The second folder's path holds what a modder's checkout may: a space,
-# ' ( ) & $HOME and letters beyond ASCII. The cache settings, if any, go to the second build
+# ' ( ) & $HOME and letters beyond ASCII; there the runner of the Wine tests is built too, and
+# its wine-run.sh must start Wine in its own prefix. The cache settings, if any, go to the second build
 # only: a fault planted for this check. It works in repro/ of the current folder.
 set -eu
 [ $# -ge 1 ] || { echo "usage: check-reproducible.sh SOURCE [-DNAME=VALUE...]" >&2; exit 2; }
@@ -46,6 +47,17 @@ while IFS= read -r built; do
     bad "DIFFERENT: $(basename "$a")"
   fi
 done <"$first/build/windows/release-files.txt"
+# The second copy's test tree as well, as far as the runner: the stand-in host links its .def,
+# and the runner its resource script, from that path too.
+(cd "$second" && cmake --preset windows -DCAMP_TESTS=ON >/dev/null &&
+  cmake --build --preset windows -j 4 --target runner >/dev/null)
+# ... and its wine-run.sh, with a stand-in Wine that passes only in that build's own prefix.
+mkdir "$work/bin"
+printf '#!/bin/sh\n[ "$WINEPREFIX" = "$WANT_PREFIX" ]\n' >"$work/bin/wine"
+chmod +x "$work/bin/wine"
+WANT_PREFIX=$second/build/windows/wineprefix PATH=$work/bin:$PATH \
+  sh "$second/build/windows/wine-run.sh" runner.exe >/dev/null 2>&1 ||
+  bad "wine-run.sh cannot start Wine in its prefix from a checkout at $second"
 left=$(cd "$TMPDIR" && find . ! -name . | LC_ALL=C sort | tr '\n' ' ')
 [ -z "$left" ] || bad "the builds left files in TMPDIR: $left"
 rm -rf "$work"
