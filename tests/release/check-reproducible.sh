@@ -53,7 +53,10 @@ done <"$first/build/windows/release-files.txt"
   cmake --build --preset windows -j 4 --target runner >/dev/null)
 # ... and its wine-run.sh, with a stand-in Wine that passes only in that build's own prefix.
 mkdir "$work/bin"
-printf '#!/bin/sh\n[ "$WINEPREFIX" = "$WANT_PREFIX" ]\n' >"$work/bin/wine"
+cat >"$work/bin/wine" <<'EOF_WINE'
+#!/bin/sh
+[ "$WINEPREFIX" = "$WANT_PREFIX" ]
+EOF_WINE
 chmod +x "$work/bin/wine"
 WANT_PREFIX=$second/build/windows/wineprefix PATH=$work/bin:$PATH \
   sh "$second/build/windows/wine-run.sh" runner.exe >/dev/null 2>&1 ||
