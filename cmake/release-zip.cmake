@@ -8,7 +8,7 @@ add_custom_command(
   DEPENDS CampUpkeep ${CMAKE_SOURCE_DIR}/packaging/make-zip.sh
           ${CMAKE_SOURCE_DIR}/packaging/maintenance_config.ini
           ${CMAKE_SOURCE_DIR}/packaging/README.txt ${CMAKE_SOURCE_DIR}/LICENSE
-  COMMENT "Release zip ${CAMP_ZIP}")
+  COMMENT "Release zip ${CAMP_ZIP}" VERBATIM)
 add_custom_target(release_zip ALL DEPENDS ${CMAKE_BINARY_DIR}/${CAMP_ZIP})
 # What this build ships, relative to the build folder: make-dist.sh copies exactly these, never
 # an older DLL or zip left in the folder.

@@ -4,10 +4,11 @@
 # packages are missing (as root, or through sudo where it needs no password), then checks the
 # cmake again, since the install may have brought it. Where it cannot install, it names the
 # commands to run, then COMMAND to run again; and if only PACKAGES are missing, it offers OTHER,
-# a command that does without them.
+# a command that does without them. A checkout path that CMake or Wine cannot take stops it
+# first.
 set -eu
 usage() {
-  sed -n '2,7s/^# \{0,1\}//p' "$0"
+  sed -n '2,8s/^# \{0,1\}//p' "$0"
 }
 again=""
 optional=""
@@ -27,6 +28,17 @@ if [ -z "$again" ] || [ $# -eq 0 ]; then
 fi
 here=$(dirname "$0")
 
+# CMake builds in no folder whose path holds " \ ; < > | (its own syntax), and Wine opens no
+# file whose path holds * ?: such a checkout stops here, before anything is installed or built.
+checkout=$(CDPATH='' cd -- "$here/.." && pwd)
+case $checkout in
+  *[\"\\\;\*\?\<\>\|]* | *[[:cntrl:]]*)
+    script=${again%% *}
+    echo "${script#./}: this checkout's path holds one of \" \\ ; * ? < > | or a control" \
+      "character, which CMake or Wine cannot take: $checkout; move it to a plainer path" >&2
+    exit 1
+    ;;
+esac
 sh "$here/check-cmake.sh"
 missing=""
 for package in "$@"; do

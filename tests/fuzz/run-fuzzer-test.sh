@@ -12,6 +12,8 @@ if [ $# -lt 1 ] || [ $# -gt 2 ]; then
 fi
 settings_seeds=$1
 run_fuzzer=${2:-$(cd "$(dirname "$0")" && pwd)/run-fuzzer.sh}
+# Its sandbox's name holds what a modder's checkout path may: the printed commands must still
+# work there.
 # shellcheck disable=SC1091 # cases.sh is checked on its own
 . "$(dirname "$0")/../scripts/cases.sh"
 sandbox "$(dirname "$0")"

@@ -32,6 +32,8 @@ seeds=$3
 shift 3
 case $runs in '' | *[![:digit:]]*) echo "run-fuzzer.sh: RUNS must be a count, not: $runs" >&2; exit 2 ;; esac
 [ -d "$seeds" ] || { echo "run-fuzzer.sh: no seeds folder $seeds" >&2; exit 2; }
+# A path as one shell word in single quotes, for the command printed to be pasted as it is.
+quote() { printf "'%s'" "$(printf '%s' "$1" | sed "s/'/'\\\\''/g")"; }
 rm -rf found
 rm -f failing-input fuzzer.log fuzzer.status
 mkdir found
@@ -81,10 +83,10 @@ elif [ -n "$table" ]; then
   [ -n "$cents" ] || how="with this, CENTS made the cents the rules give for it"
   echo "run-fuzzer.sh: the failing input is kept in $PWD/failing-input; add it to the settings" \
     "cases $how:"
-  printf "  printf '%%s\\\\n' '%s' >>\"%s\"\n" "$name|${cents:-CENTS}|$bytes" "$table"
+  printf "  printf '%%s\\\\n' '%s' >>%s\n" "$name|${cents:-CENTS}|$bytes" "$(quote "$table")"
 else
   name=found-$(cksum <failing-input | cut -d ' ' -f 1)
   echo "run-fuzzer.sh: the failing input is kept in $PWD/failing-input; add it to the seeds with:"
-  echo "  cp \"$PWD/failing-input\" \"$seeds/$name\""
+  echo "  cp $(quote "$PWD/failing-input") $(quote "$seeds/$name")"
 fi
 exit "$status"

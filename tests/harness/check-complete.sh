@@ -190,8 +190,38 @@ $tests
 EOF_TESTS
 done
 # The readmes' examples are checked by a test that is given them: REGISTERED holds its command.
-here=$(cd "$src" && pwd)
-real=$(cd "$src" && pwd -P)
+# There a path is a JSON string as ctest writes it: " and \ escaped, \b \t \n \f \r, and any
+# other control character or letter beyond ASCII as \uXXXX (lower-case hex; beyond U+FFFF a
+# surrogate pair), read from UTF-8.
+json() {
+  TEXT=$1 LC_ALL=C awk 'BEGIN {
+    for (i = 1; i < 256; i++) code[sprintf("%c", i)] = i
+    split("b t n _ f r", short)
+    text = ENVIRON["TEXT"]
+    for (i = 1; i <= length(text); i++) {
+      c = code[substr(text, i, 1)]
+      if (c < 128) {
+        if (c == 34 || c == 92) out = out "\\" substr(text, i, 1)
+        else if (c >= 8 && c <= 13 && c != 11) out = out "\\" short[c - 7]
+        else if (c < 32) out = out sprintf("\\u%04x", c)
+        else out = out substr(text, i, 1)
+        continue
+      }
+      more = c >= 240 ? 3 : c >= 224 ? 2 : 1
+      point = c % (c >= 240 ? 8 : c >= 224 ? 16 : 32)
+      for (k = 1; k <= more; k++) point = point * 64 + code[substr(text, i + k, 1)] % 64
+      i += more
+      if (point < 65536) out = out sprintf("\\u%04x", point)
+      else {
+        point -= 65536
+        out = out sprintf("\\u%04x\\u%04x", 55296 + int(point / 1024), 56320 + point % 1024)
+      }
+    }
+    printf "%s", out
+  }'
+}
+here=$(json "$(cd "$src" && pwd)")
+real=$(json "$(cd "$src" && pwd -P)")
 for readme in README.md packaging/README.txt packaging/maintenance_config.ini; do
   [ -e "$src/$readme" ] || continue
   grep -qF -e "\"$here/$readme\"" -e "\"$real/$readme\"" "$registered" ||

@@ -34,7 +34,9 @@ cmp -s "$zip" "$dist/$zip_name" || bad "dist/$zip_name is not the zip this build
 unpacked=$PWD/dist-unpacked
 rm -rf "$unpacked"  # its own folder, named here
 mkdir "$unpacked"
-(cd "$unpacked" && cmake -E tar xf "$dist/$zip_name") 2>/dev/null || true
+# By a relative name, as check-zip.sh does.
+cp "$dist/$zip_name" "$unpacked/release.zip"
+(cd "$unpacked" && cmake -E tar xf release.zip) 2>/dev/null || true
 cmp -s "$dist/CampUpkeep.asi" "$unpacked/CampUpkeep.asi" ||
   bad "dist/CampUpkeep.asi is not the DLL in the zip"
 rm -rf "$unpacked"

@@ -1,8 +1,10 @@
 #!/bin/sh
 # check-reproducible.sh SOURCE [-DNAME=VALUE...]: two release builds of the same sources, copied
-# to two different folders, must give byte-identical CampUpkeep.asi and release zip. The cache
-# settings, if any, go to the second build only: a fault planted for this check. It works in
-# repro/ of the current folder.
+# to two different folders, must give byte-identical CampUpkeep.asi and release zip, and leave
+# nothing in TMPDIR. The second folder's path holds what a modder's checkout may: a space,
+# ' ( ) & $HOME and letters beyond ASCII; there the runner of the Wine tests is built too, and
+# its wine-run.sh must start Wine in its own prefix. The cache settings, if any, go to the second build
+# only: a fault planted for this check. It works in repro/ of the current folder.
 set -eu
 [ $# -ge 1 ] || { echo "usage: check-reproducible.sh SOURCE [-DNAME=VALUE...]" >&2; exit 2; }
 src=$1
@@ -10,7 +12,11 @@ shift
 work=$PWD/repro
 rm -rf "$work"
 first="$work/first"
-second="$work/second/elsewhere"
+second="$work/second/camp (copy) 'x' & \$HOME é ı"
+# Both build with a TMPDIR of their own, to see that they leave it empty.
+TMPDIR=$work/temp
+export TMPDIR
+mkdir -p "$TMPDIR"
 # The second build differs in more than its folder: the time zone (12 hours behind UTC, then 14
 # ahead, so that no two dates are the same), the locale (C, then Turkish, made here, whose
 # names of days, case rules and sort order are others), the umask, and the files' times, which is
@@ -56,5 +62,21 @@ while IFS= read -r built; do
     bad "DIFFERENT: $(basename "$a")"
   fi
 done <"$first/build/windows/release-files.txt"
+# The second copy's test tree as well, as far as the runner: the stand-in host links its .def,
+# and the runner its resource script, from that path too.
+(cd "$second" && cmake --preset windows -DCAMP_TESTS=ON >/dev/null &&
+  cmake --build --preset windows -j 4 --target runner >/dev/null)
+# ... and its wine-run.sh, with a stand-in Wine that passes only in that build's own prefix.
+mkdir "$work/bin"
+cat >"$work/bin/wine" <<'EOF_WINE'
+#!/bin/sh
+[ "$WINEPREFIX" = "$WANT_PREFIX" ]
+EOF_WINE
+chmod +x "$work/bin/wine"
+WANT_PREFIX=$second/build/windows/wineprefix PATH=$work/bin:$PATH \
+  sh "$second/build/windows/wine-run.sh" runner.exe >/dev/null 2>&1 ||
+  bad "wine-run.sh cannot start Wine in its prefix from a checkout at $second"
+left=$(cd "$TMPDIR" && find . ! -name . | LC_ALL=C sort | tr '\n' ' ')
+[ -z "$left" ] || bad "the builds left files in TMPDIR: $left"
 rm -rf "$work"
 exit $status

@@ -15,7 +15,10 @@ version=$5
 work=$PWD/zip-check
 rm -rf "$work"
 mkdir -p "$work/unpacked"
-(cd "$work/unpacked" && "$cmake" -E tar xf "$zip")
+# Unpacked by a relative name: under a locale that is not UTF-8, cmake -E tar unpacks nothing
+# from an absolute path holding a letter beyond ASCII, and says nothing.
+cp "$zip" "$work/release.zip"
+(cd "$work/unpacked" && "$cmake" -E tar xf ../release.zip)
 status=0
 bad() {
   echo "$*"

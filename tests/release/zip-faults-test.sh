@@ -5,13 +5,16 @@
 set -u
 [ $# -eq 5 ] || { echo "usage: zip-faults-test.sh CMAKE ZIP DLL SOURCE VERSION" >&2; exit 2; }
 # shellcheck disable=SC1091 # cases.sh is checked on its own
-. "$(dirname "$0")/../scripts/cases.sh"
-sandbox "$(dirname "$0")"
-cd "$SANDBOX" || exit 1
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../scripts/cases.sh"
+sandbox "$here"
+cd "$SANDBOX" || exit 1
 cmake=$1
 zip=$2
 version=$5
+# A folder whose name holds a letter beyond ASCII, and the test runs under LC_ALL=C: the check
+# must still unpack the zips it is given there.
+each="case é"
 status=0
 bad() {
   echo "$*"
@@ -22,8 +25,9 @@ bad() {
 while IFS='|' read -r fault message; do
   fault=$(printf '%s' "$fault" | sed "s/VERSION/$version/g")
   message=$(printf '%s' "$message" | sed "s/VERSION/$version/g")
-  rm -rf case && mkdir -p case/now/files && cd case || exit 1
-  (cd now/files && "$cmake" -E tar xf "$zip")
+  rm -rf "$each" && mkdir -p "$each/now/files" && cd "$each" || exit 1
+  cp "$zip" release.zip
+  (cd now/files && "$cmake" -E tar xf ../../release.zip)
   # The source files the check reads, for a fault in a readme (../source/ of the zip's files).
   (cd "$4" && tar cf - README.md packaging/README.txt packaging/maintenance_config.ini LICENSE \
     host/ScriptHookRDR2.def) | (mkdir now/source && cd now/source && tar xf -)

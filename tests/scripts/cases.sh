@@ -7,7 +7,8 @@
 # writes and deletes only in its sandbox.
 #
 # sandbox SOURCE [PATH...]: makes a fresh folder, $SANDBOX (mktemp -d in the folder the test
-# started in, its name holding a space), removed when the test exits, and in it $COPY: given
+# started in, its name holding a space, ' ( ) & $HOME and a letter beyond ASCII, as a modder's
+# checkout may), removed when the test exits, and in it $COPY: given
 # PATHs, a git checkout of its own holding copies of SOURCE's PATH... (files or folders),
 # committed. The test plays the copies, so that nothing it does can reach SOURCE, and it deletes
 # no name it did not make. Called again, it makes $COPY afresh in the same $SANDBOX.
@@ -45,7 +46,8 @@ trap 'exit 1' HUP INT TERM
 sandbox() {
   cases_from=$1
   shift
-  [ -n "$SANDBOX" ] || SANDBOX=$(mktemp -d "$cases_start/self test.XXXXXX") || exit 1
+  [ -n "$SANDBOX" ] ||
+    SANDBOX=$(mktemp -d "$cases_start/self test (copy) 'x' & \$HOME é.XXXXXX") || exit 1
   COPY=$SANDBOX/copy
   rm -rf "$COPY" && mkdir "$COPY" || exit 1
   [ $# -gt 0 ] || return 0

@@ -36,6 +36,8 @@ LIST
 git add -A && git -c user.email=test@example.org -c user.name=test commit -qm tree
 report=$SANDBOX/report.xml
 registered=$SANDBOX/registered.json
+# The copy's path as ctest's JSON writes it: the é of the sandbox's name as \u00e9.
+copy_json=$(printf '%s' "$COPY" | sed 's/é/\\u00e9/g')
 # shellcheck disable=SC2317 # called through expect
 check() { sh tests/harness/check-complete.sh "$@"; }
 
@@ -47,8 +49,8 @@ while IFS='|' read -r options setup entries want_status want_line; do
   printf '{\n  "tests": [\n    {\n      "command": [\n        "/usr/bin/sh",\n' >"$registered"
   {
     printf '        "%s/tests/docs/check-docs.sh",\n        "%s/packaging/README.txt",\n' \
-      "$COPY" "$COPY"
-    printf '        "%s/README.md",\n        "%s/packaging/maintenance_config.ini"\n' "$COPY" "$COPY"
+      "$copy_json" "$copy_json"
+    printf '        "%s/README.md",\n        "%s/packaging/maintenance_config.ini"\n' "$copy_json" "$copy_json"
     printf '      ],\n      "name": "docs.examples"\n    }\n  ]\n}\n'
   } >>"$registered"
   names=""

@@ -13,7 +13,7 @@ bin=$SANDBOX/bin
 mkdir "$bin" || exit 1
 cat >"$bin/cmake" <<FAKE
 #!/bin/sh
-echo "\$0 \$*" >>"$bin/calls.log"
+echo "\$0 \$*" >>"\$(dirname -- "\$0")/calls.log"
 [ "\$1" = --version ] && echo "cmake version 3.22.1" && exit 0
 exit 1
 FAKE

@@ -87,5 +87,20 @@ done <<'TABLE'
 1000|password|-|wine=|1|Or run ./x.sh --lite, which does not need them.|
 1000|none|-|zip=|1|There is no sudo here: run these as root.|
 TABLE
+# A checkout whose path CMake or Wine cannot take stops before any package is looked at.
+for odd in 'a "quoted" name' 'semi;colon' 'star*'; do
+  mkdir -p "$work/$odd/scripts" && cp "$1/scripts/prepare.sh" "$work/$odd/scripts/" || exit 1
+  : >"$work/calls"
+  out=$(env PATH="$work/path" CALLS="$work/calls" sh "$work/$odd/scripts/prepare.sh" \
+    --again ./x.sh zip 2>&1)
+  got=$?
+  line="x.sh: this checkout's path holds one of \" \\ ; * ? < > | or a control character, which"
+  line="$line CMake or Wine cannot take: $work/$odd; move it to a plainer path"
+  if [ $got != 1 ] || [ "$out" != "$line" ]; then
+    printf 'a checkout in "%s": expected status 1 and only "%s"; got %s:\n%s\n' "$odd" "$line" \
+      "$got" "$out"
+    status=1
+  fi
+done
 [ $status = 0 ] && echo "prepare.sh: every package state and way to install as expected"
 exit $status

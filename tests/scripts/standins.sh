@@ -10,10 +10,12 @@ set -eu
 bin=$1
 mkdir -p "$bin"
 for tool in cmake ctest dpkg-query apt-get sudo; do
-  cat >"$bin/$tool" <<EOF_TOOL
+  # Each finds BIN by its own path: written into it, the shell would read a $ or ' of the path.
+  cat >"$bin/$tool" <<'EOF_TOOL'
 #!/bin/sh
-echo "$tool \$*" >>"$bin/calls.log"
-. "$bin/$tool.body"
+standin_bin=$(dirname -- "$0")
+echo "${0##*/} $*" >>"$standin_bin/calls.log"
+. "$standin_bin/${0##*/}.body"
 EOF_TOOL
   chmod +x "$bin/$tool"
 done

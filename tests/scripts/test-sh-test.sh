@@ -1,9 +1,9 @@
 #!/bin/sh
 # test-sh-test.sh SOURCE [TEST_SH]: ./test.sh's own verdict (or TEST_SH's, for a planted fault).
 # A copy of test.sh, scripts/ and verdict.sh in a git checkout of its own, whose path holds a
-# space, runs with stand-in tools first on PATH (standins.sh), once for each row below: each way
-# the ctest run can end, -R, and --scenario on files whose paths hold spaces and glob characters,
-# played by a stand-in Wine. It must pass only when every test listed ran and passed and the
+# space, ' ( ) & $HOME and a letter beyond ASCII, runs with stand-in tools first on PATH
+# (standins.sh), once for each row below: each way the ctest run can end, -R, and --scenario on
+# files whose paths hold the same and glob characters, played by a stand-in Wine. It must pass only when every test listed ran and passed and the
 # checkout is as it was, and otherwise exit non-zero, saying why. Then each tree must be
 # configured with warnings as errors in CI, and only there. It works in its sandbox (cases.sh).
 set -u

@@ -6,6 +6,7 @@ set -eu
 check_zip=$1
 shift
 rm -rf files && mkdir files
-(cd files && "$1" -E tar xf "$2")
+cp "$2" release.zip
+(cd files && "$1" -E tar xf ../release.zip)
 (cd files && zip -q ../with-extras.zip -- *)
 sh "$check_zip" "$1" "$PWD/with-extras.zip" "$3" "$4" "$5"
