@@ -4,8 +4,8 @@
 # sandbox (cases.sh).
 set -u
 [ $# -eq 5 ] || { echo "usage: zip-faults-test.sh CMAKE ZIP DLL SOURCE VERSION" >&2; exit 2; }
-# shellcheck disable=SC1091 # cases.sh is checked on its own
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck disable=SC1091 # cases.sh is checked on its own
 . "$here/../scripts/cases.sh"
 sandbox "$here"
 cd "$SANDBOX" || exit 1

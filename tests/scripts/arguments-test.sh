@@ -149,7 +149,7 @@ sh tests/pe/check-mangling.sh clang api|2|usage: check-mangling.sh CLANGXX HOST_
 sh tests/wine/wrong-runs.sh wine-run runner dll table|2|usage: wrong-runs.sh WINE_RUN
 sh tests/fuzz/run-fuzzer-test.sh|2|usage: run-fuzzer-test.sh SETTINGS_SEEDS
 sh tests/scripts/arguments-test.sh|2|usage: arguments-test.sh SOURCE
-sh tests/scripts/build-lock-test.sh|2|usage: build-lock-test.sh SOURCE [PATH FILE]
+sh tests/scripts/build-lock-test.sh|2|usage: build-lock-test.sh SOURCE
 sh tests/scripts/build-sh-test.sh|2|usage: build-sh-test.sh SOURCE
 sh tests/scripts/cases-test.sh|2|usage: cases-test.sh SOURCE
 sh tests/scripts/check-cmake-test.sh|2|usage: check-cmake-test.sh SOURCE
