@@ -34,9 +34,13 @@ bad() {
   status=1
 }
 
+# Each table below is made by awk: one that awk fails to make whole is named here, and fails
+# the check.
+failed=""
+: >"$work/unreadable"
 # FILE:LINE<tab>EXAMPLE<tab>CENTS for every example fee, its key and value as written;
-# FILE:LINE<tab>TEXT for a line it cannot read.
-LC_ALL=C awk '{
+# FILE:LINE<tab>TEXT for a line it cannot read (into UNREADABLE).
+LC_ALL=C awk -v unreadable="$work/unreadable" '{
   line = $0; sub(/\r$/, "", line)
   if (!match(line, /DailyMaintenanceCost[ \t]*=/)) next
   key = substr(line, RSTART, RLENGTH)
@@ -52,11 +56,11 @@ LC_ALL=C awk '{
   } else if (line ~ /^DailyMaintenanceCost=-?[0-9]+$/) {
     cents = value
   } else {
-    print name ":" FNR "\t" line >"/dev/stderr"
+    print name ":" FNR "\t" line >unreadable
     next
   }
   print name ":" FNR "\t" key value "\t" cents
-}' "$@" >"$work/fees" 2>"$work/unreadable"
+}' "$@" >"$work/fees" || failed="$failed fees"
 while IFS="$(printf '\t')" read -r where text; do
   bad "$where: an example line that the check cannot read: $text"
 done <"$work/unreadable"
@@ -91,7 +95,7 @@ FNR == 1 { last = "" }
     }
   }
   last = line
-}' "$@" >"$work/defaults"
+}' "$@" >"$work/defaults" || failed="$failed defaults"
 
 # FILE:LINE<tab>NOTICE, with the same reading applied to the run's log below.
 notices() {
@@ -110,7 +114,7 @@ notices() {
     }
   }' "$@"
 }
-notices "$@" >"$work/doc-notices"
+notices "$@" >"$work/doc-notices" || failed="$failed doc-notices"
 
 for doc in "$@"; do
   name=${doc##*/}
@@ -128,18 +132,20 @@ done
   awk -F '\t' '{
     bytes = $2; gsub(/\\/, "\\\\", bytes)
     print $1 ": " $2 " gives " $3 " cents|" $3 "|" bytes "\\r\\n"
-  }' "$work/fees"
+  }' "$work/fees" || failed="$failed fee-examples"
   awk -F '\t' '{
     print $1 ": \"" $2 "\" without a settings file gives " $3 " cents|" $3 "||wine no-settings"
-  }' "$work/defaults"
+  }' "$work/defaults" || failed="$failed default-examples"
 } >"$work/examples.txt"
 (cd "$work" && sh "$here/../wine/fee-table.sh" "$wine_run" "$runner" "$dll" "$work/examples.txt") ||
   status=1
-notices "$work/run.log" | cut -f 2 | LC_ALL=C sort -u >"$work/shown"
+notices "$work/run.log" >"$work/run-notices" || failed="$failed shown"
+cut -f 2 "$work/run-notices" | LC_ALL=C sort -u >"$work/shown"
 while IFS="$(printf '\t')" read -r where text; do
   grep -qxF -- "$text" "$work/shown" ||
     bad "$where: the notice \"$text\" is not one that the DLL shows"
 done <"$work/doc-notices"
+[ -z "$failed" ] || bad "awk failed to make the tables of:$failed"
 
 if [ $status = 0 ]; then
   echo "every example holds for the DLL: $(wc -l <"$work/fees") fees," \

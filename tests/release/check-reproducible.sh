@@ -53,7 +53,10 @@ differ() { [ "$(sed -n "$1p" "$work/first.seen")" != "$(sed -n "$1p" "$work/seco
   bad "the two builds do not differ in both time zone and locale (tr_TR.UTF-8 is made from the" \
     "package locales): $(tr '\n' ' ' <"$work/first.seen")against" \
     "$(tr '\n' ' ' <"$work/second.seen")"
-while IFS= read -r built; do
+# A last line without its line end is a file too; a list that names none proves nothing.
+compared=0
+while IFS= read -r built || [ -n "$built" ]; do
+  compared=$((compared + 1))
   a=$first/build/windows/$built
   b=$second/build/windows/$built
   if cmp "$a" "$b"; then
@@ -62,6 +65,7 @@ while IFS= read -r built; do
     bad "DIFFERENT: $(basename "$a")"
   fi
 done <"$first/build/windows/release-files.txt"
+[ $compared -gt 0 ] || bad "release-files.txt names no file to compare"
 # The second copy's test tree as well, as far as the runner: the stand-in host links its .def,
 # and the runner its resource script, from that path too.
 (cd "$second" && cmake --preset windows -DCAMP_TESTS=ON >/dev/null &&

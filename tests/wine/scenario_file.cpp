@@ -219,9 +219,15 @@ bool readFile(const std::string& path, std::vector<Step>& steps) {
         return false;
       }
       including.push_back(included);
+      const std::size_t before = steps.size();
       const bool read = readFile(included, steps);
       including.pop_back();
       if (!read) return false;  // what was wrong in it is printed
+      // A part that lost its lines would otherwise play nothing in its place, unseen.
+      if (steps.size() == before) {
+        std::printf("%s: %s holds no steps to play\n", where.c_str(), step.text.c_str());
+        return false;
+      }
       continue;
     }
     steps.push_back(step);

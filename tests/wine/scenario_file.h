@@ -55,5 +55,6 @@ std::optional<std::string> unescape(const std::string& text, std::string& error)
 void printSteps();
 
 // Appends the steps of PATH, with each "include FILE" (relative to PATH) replaced by its steps.
-// On the first error, prints it and returns false; a file with no steps at all is one.
+// On the first error, prints it and returns false; a file or included part with no steps at all
+// is one.
 bool readScenario(const std::string& path, std::vector<Step>& steps);
