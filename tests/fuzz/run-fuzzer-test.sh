@@ -111,5 +111,6 @@ row-lost|||0|2|the seeds folder added lacks the rows Lost of table.txt|
 --table|\001|==ERROR: AddressSanitizer|1|1|with this, CENTS made the cents the rules give for it:|CENTS
 -||fee 5, the rules say 0|77|77|and kept no input|
 TABLE
-[ $status = 0 ] && echo "run-fuzzer.sh holds each run to its seeds and runs, and keeps and names every failing input"
+[ $status = 0 ] &&
+  echo "run-fuzzer.sh holds each run to its seeds and runs, and keeps and names every failing input"
 exit $status

@@ -48,11 +48,15 @@ if [ -n "$table" ]; then
   }
 fi
 played=$((1 + count + runs))
-# The same inputs from run to run need two more things. No reload of the corpus by the clock.
-# And no address randomisation: libFuzzer takes the operands of the code's comparisons,
-# pointers among them, as material for new inputs. Where the system refuses the latter, the
-# seeds are still played first and in full; only the inputs after them vary.
-# Its output is kept too, for the cents that a settings row needs.
+# The same inputs from run to run need more. Nothing by the clock: no reload of the corpus, and
+# the heap neither purged by libFuzzer nor given back to the system by AddressSanitizer every so
+# many seconds, which changes what later allocations hold and where (a slow run on a busy
+# machine then played other inputs). And no address randomisation: libFuzzer takes the operands
+# of the code's comparisons, pointers among them, as material for new inputs. Where the system
+# refuses the latter, the seeds are still played first and in full; only the inputs after them
+# vary. Its output is kept too, for the cents that a settings row needs.
+ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}allocator_release_to_os_interval_ms=-1
+export ASAN_OPTIONS
 play() {
   rm -rf found
   rm -f failing-input fuzzer.log fuzzer.status
@@ -60,7 +64,8 @@ play() {
   {
     status=0
     sh "$(dirname "$0")/../harness/fixed-layout.sh" "$fuzzer" "$@" -seed=1 -reload=0 \
-      -runs="$played" -exact_artifact_path="$PWD/failing-input" "$PWD/found" "$seeds" || status=$?
+      -purge_allocator_interval=-1 -runs="$played" -exact_artifact_path="$PWD/failing-input" \
+      "$PWD/found" "$seeds" || status=$?
     echo "$status" >fuzzer.status
   } 2>&1 | tee fuzzer.log
   status=$(cat fuzzer.status)
