@@ -96,7 +96,7 @@ while IFS='|' read -r table input says code expected line cents; do
 done <<'TABLE'
 -||played @played@ inputs, digest 1|0|0|played 2 inputs|
 -||played 1 inputs, digest 1|0|1|the fuzzer played 1 inputs, not 2: the empty one, the 1 seeds|
--||Done 0 runs|0|1|the fuzzer played an unsaid number of inputs, not 2|
+-||Done 0 runs|0|1|the fuzzer played an unknown number of inputs, not 2|
 explore||played @played@ inputs, digest 1|0|0|played 5 inputs|
 explore||played @played@ inputs, digest @run@|0|1|a second run of the same build played other inputs: 5 2, not 5 1|
 explore||fixed-layout.sh: setarch -R is refused here\nplayed @played@ inputs, digest @run@|0|0|so a second run is not held to the same inputs|

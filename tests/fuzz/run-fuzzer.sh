@@ -77,7 +77,7 @@ play "$@"
 if [ "$status" -eq 0 ]; then
   got=${said%% *}
   if [ "$got" != "$played" ]; then
-    echo "run-fuzzer.sh: the fuzzer played ${got:-an unsaid number of} inputs, not $played: the" \
+    echo "run-fuzzer.sh: the fuzzer played ${got:-an unknown number of} inputs, not $played: the" \
       "empty one, the $count seeds in $seeds that are not empty and $runs runs"
     exit 1
   fi
