@@ -166,8 +166,10 @@ if [ -n "$pattern" ]; then
       "--test-dir build -N lists every test's name"
 fi
 
+# Twice as many tests at once as cores: many wait (for Wine, for a signal) more than they
+# compute, and left cores idle.
 # shellcheck disable=SC2086 # split on purpose: the options are words, or none
-ctest --test-dir build -j "$(nproc)" --output-on-failure --no-tests=error 9>&- \
+ctest --test-dir build -j "$(($(nproc) * 2))" --output-on-failure --no-tests=error 9>&- \
   --output-junit "$junit" $label_filter ${pattern:+-R "$pattern"} || {
   failed=build/Testing/Temporary/LastTestsFailed.log
   tests/harness/explain-failures.sh "$failed" >&2
