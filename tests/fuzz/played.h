@@ -9,14 +9,11 @@
 
 inline void notePlayed(const std::uint8_t* data, std::size_t size) {
   static std::uint64_t count = 0, digest = 14695981039346656037u;
-  static const bool said = [] {
-    return std::atexit([] {
-             std::fprintf(stderr, "played %llu inputs, digest %016llx\n",
-                          static_cast<unsigned long long>(count),
-                          static_cast<unsigned long long>(digest));
-           }) == 0;
-  }();
-  if (!said) std::abort();
+  static const int said = std::atexit([] {
+    std::fprintf(stderr, "played %llu inputs, digest %016llx\n",
+                 static_cast<unsigned long long>(count), static_cast<unsigned long long>(digest));
+  });
+  if (said != 0) std::abort();
   const auto fold = [](std::uint8_t byte) { digest = (digest ^ byte) * 1099511628211u; };
   for (int shift = 0; shift < 64; shift += 8) fold(static_cast<std::uint8_t>(size >> shift));
   for (std::size_t i = 0; i < size; ++i) fold(data[i]);
