@@ -16,7 +16,8 @@ and release zip, and the end-to-end tests of the real DLL under Wine. It fails i
 fails, if a test that the source tree calls for did not run, or if the run changed the
 repository. With the environment variable CI set and not empty, compiler warnings are errors.
 One run at a time uses the checkout's build folder: another run waits for it, saying which.
-  --quick     for editing: skip the reproducible-build check
+  --quick     for editing: skip the tests labelled slow (the reproducible-build check
+              and the fuzzers' exploring runs)
   -R PATTERN  rebuild, then run only the tests whose names match PATTERN (a regular
               expression), e.g. -R 'wine\.restart' or -R '^sanitize\.'; it fails if none does
   --scenario FILE...
@@ -165,8 +166,10 @@ if [ -n "$pattern" ]; then
       "--test-dir build -N lists every test's name"
 fi
 
+# Twice as many tests at once as cores: many wait (for Wine, for a signal) more than they
+# compute, and left cores idle.
 # shellcheck disable=SC2086 # split on purpose: the options are words, or none
-ctest --test-dir build -j "$(nproc)" --output-on-failure --no-tests=error 9>&- \
+ctest --test-dir build -j "$(($(nproc) * 2))" --output-on-failure --no-tests=error 9>&- \
   --output-junit "$junit" $label_filter ${pattern:+-R "$pattern"} || {
   failed=build/Testing/Temporary/LastTestsFailed.log
   tests/harness/explain-failures.sh "$failed" >&2

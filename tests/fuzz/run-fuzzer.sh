@@ -2,11 +2,13 @@
 # run-fuzzer.sh [--table FILE] RUNS FUZZER SEEDS ARGS...: FUZZER on the inputs in SEEDS, then on
 # exactly RUNS more from the fixed seed 1. RUNS 0 replays the seeds alone: the same inputs for
 # any build. With RUNS above 0 it explores: the inputs after the seeds follow from the coverage
-# that the build's code gives, so they are the same from run to run only for the same build. It
-# works in the current folder: new inputs go to found/, made afresh, and a failing input is kept
-# as failing-input, with the one command that adds it to SEEDS (or the seed it is); SEEDS is only
-# read. With --table, SEEDS is made from the settings cases FILE, and the command adds the input
-# to FILE as a row, with the cents the rules give for it.
+# that the build's code gives, so they are the same from run to run only for the same build,
+# and it plays them twice to prove it. The fuzzer says as it exits how many inputs it played and
+# a digest of them (tests/fuzz/played.h); a run that played other than its seeds and RUNS fails.
+# It works in the current folder: new inputs go to found/, made afresh, and a failing input is
+# kept as failing-input, with the one command that adds it to SEEDS (or the seed it is); SEEDS is
+# only read. With --table, SEEDS is made from the settings cases FILE and must hold each of its
+# rows, and the command adds the input to FILE as a row, with the cents the rules give for it.
 set -eu
 usage="usage: run-fuzzer.sh [--table FILE] RUNS FUZZER SEEDS ARGS..."
 if [ "${1:-}" = --help ]; then
@@ -34,22 +36,66 @@ case $runs in '' | *[![:digit:]]*) echo "run-fuzzer.sh: RUNS must be a count, no
 [ -d "$seeds" ] || { echo "run-fuzzer.sh: no seeds folder $seeds" >&2; exit 2; }
 # A path as one shell word in single quotes, for the command printed to be pasted as it is.
 quote() { printf "'%s'" "$(printf '%s' "$1" | sed "s/'/'\\\\''/g")"; }
-rm -rf found
-rm -f failing-input fuzzer.log fuzzer.status
-mkdir found
-# The same inputs from run to run need two more things. No reload of the corpus by the clock.
-# And no address randomisation: libFuzzer takes the operands of the code's comparisons,
-# pointers among them, as material for new inputs. Where the system refuses the latter, the
-# seeds are still played first and in full; only the inputs after them vary.
-# Its output is kept too, for the cents that a settings row needs.
-{
-  status=0
-  sh "$(dirname "$0")/../harness/fixed-layout.sh" "$fuzzer" "$@" -seed=1 -reload=0 \
-    -runs="$runs" -exact_artifact_path="$PWD/failing-input" "$PWD/found" "$seeds" || status=$?
-  echo "$status" >fuzzer.status
-} 2>&1 | tee fuzzer.log
-status=$(cat fuzzer.status)
-[ "$status" -eq 0 ] && exit 0
+# libFuzzer reads no empty file: it plays the empty input first, then each seed that is not
+# empty, and counts them in its -runs.
+count=$(($(find "$seeds" -type f ! -size 0 | wc -l)))
+[ "$count" -gt 0 ] || { echo "run-fuzzer.sh: the seeds folder $seeds holds no inputs" >&2; exit 2; }
+if [ -n "$table" ]; then
+  lost=$(sed -n 's/^\([^#|][^|]*\)|.*/\1/p' "$table" | while read -r row; do
+    [ -f "$seeds/$row" ] || printf ' %s' "$row"
+  done)
+  [ -z "$lost" ] || {
+    echo "run-fuzzer.sh: the seeds folder $seeds lacks the rows$lost of $table" >&2
+    exit 2
+  }
+fi
+played=$((1 + count + runs))
+# The same inputs from run to run need more. Nothing by the clock: no reload of the corpus, and
+# the heap neither purged by libFuzzer nor given back to the system by AddressSanitizer every so
+# many seconds, which changes what later allocations hold and where (a slow run on a busy
+# machine then played other inputs). And no address randomisation: libFuzzer takes the operands
+# of the code's comparisons, pointers among them, as material for new inputs. Where the system
+# refuses the latter, the seeds are still played first and in full; only the inputs after them
+# vary. Its output is kept too, for the cents that a settings row needs.
+ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}allocator_release_to_os_interval_ms=-1
+export ASAN_OPTIONS
+play() {
+  rm -rf found
+  rm -f failing-input fuzzer.log fuzzer.status
+  mkdir found
+  {
+    status=0
+    sh "$(dirname "$0")/../harness/fixed-layout.sh" "$fuzzer" "$@" -seed=1 -reload=0 \
+      -purge_allocator_interval=-1 -runs="$played" -exact_artifact_path="$PWD/failing-input" \
+      "$PWD/found" "$seeds" || status=$?
+    echo "$status" >fuzzer.status
+  } 2>&1 | tee fuzzer.log
+  status=$(cat fuzzer.status)
+  said=""
+  [ "$status" -eq 0 ] || return 0
+  said=$(sed -n 's/^played \([0-9]*\) inputs, digest \([0-9a-f]*\)$/\1 \2/p' fuzzer.log | tail -n 1)
+}
+play "$@"
+if [ "$status" -eq 0 ]; then
+  got=${said%% *}
+  if [ "$got" != "$played" ]; then
+    echo "run-fuzzer.sh: the fuzzer played ${got:-an unknown number of} inputs, not $played: the" \
+      "empty one, the $count seeds in $seeds that are not empty and $runs runs"
+    exit 1
+  fi
+  [ "$runs" -gt 0 ] || exit 0
+  if grep -q '^fixed-layout.sh: .* is refused here' fuzzer.log; then
+    echo "run-fuzzer.sh: addresses vary here, so a second run is not held to the same inputs"
+    exit 0
+  fi
+  first=$said
+  play "$@"
+  if [ "$status" -eq 0 ]; then
+    [ "$said" = "$first" ] && exit 0
+    echo "run-fuzzer.sh: a second run of the same build played other inputs: $said, not $first"
+    exit 1
+  fi
+fi
 if [ ! -f failing-input ]; then
   echo "run-fuzzer.sh: the fuzzer failed (exit status $status) and kept no input"
   exit "$status"

@@ -28,6 +28,7 @@
 #include "settings/settings.h"
 #include "tests/fuzz/game_folder.h"
 #include "tests/fuzz/planted.h"
+#include "tests/fuzz/played.h"
 #include "tests/fuzz/settings_model.h"
 #include "tests/harness/sim.h"
 #include "tests/harness/test_host.h"
@@ -286,8 +287,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  notePlayed(data, size);
   Input in{data, size};
   Model model;
+  // Planted: a wrong fee only for an input longer than any seed, which only exploring reaches.
+  if (planted("long-input") && size > 128) model.fee = 5001;
   steps.clear();
   std::remove("maintenance_config.ini");
 
