@@ -160,6 +160,7 @@ tests/fuzz/run-fuzzer-test.sh|the seed it adds is not the failing input|the chec
 tests/fuzz/run-fuzzer-test.sh|the row it adds has the wrong cents|the check of run-fuzzer.sh when its row's cents are not the ones given; no planted run-fuzzer.sh writes such a row yet
 tests/fuzz/run-fuzzer-test.sh|the table it leaves is unreadable|the check of run-fuzzer.sh when its row breaks the table; no planted run-fuzzer.sh writes such a row yet
 tests/fuzz/script_fuzz.cpp|protocol breach|the simulated host's breaches, proven under Wine (wine.catches.breach_*, the same sim.cpp); the script fuzzer plays only the real plug-in, which breaks no rule
+tests/fuzz/played.h|inputs, digest|no failure: what every fuzzer run says as it exits, which run-fuzzer.sh holds to the inputs asked for (fuzz.run-fuzzer.catches.runs-not-added) and to a second run's
 tests/fuzz/settings_seeds.cpp|settings_seeds|what follows it is the table reader's message, proven by native.catches.settings_cases_*; a table it cannot read fails the build
 tests/pe/check-mangling.sh|the .def binds|proven by pe.host-names.catches.misspelt-def, whose message is the misspelt name that follows this heading on a line of its own
 EXEMPT
