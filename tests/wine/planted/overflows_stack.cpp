@@ -2,6 +2,9 @@
 // FreeLibrary goes on, so only the harness's fault report, by that fault's name, can fail the run.
 #include "tests/wine/idle_plugin.h"
 
+// The recursion without end is the fault planted here, not a slip for the compiler to refuse.
+#pragma GCC diagnostic ignored "-Winfinite-recursion"
+
 namespace {
 // Each call keeps a page of its own on the stack, so the recursion cannot be turned into a loop.
 int deeper(int depth) {
