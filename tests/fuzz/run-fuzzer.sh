@@ -56,7 +56,9 @@ played=$((1 + count + runs))
 # machine then played other inputs). And no address randomisation: libFuzzer takes the operands
 # of the code's comparisons, pointers among them, as material for new inputs. Where the system
 # refuses the latter, the seeds are still played first and in full; only the inputs after them
-# vary. Its output is kept too, for the cents that a settings row needs.
+# vary. No alarm and no thread watching the memory either: with them, one run in sixteen on a
+# machine under a load of 200 played other inputs; a hang is left to ctest's time-out. Its
+# output is kept too, for the cents that a settings row needs.
 ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}allocator_release_to_os_interval_ms=-1
 export ASAN_OPTIONS
 play() {
@@ -66,7 +68,7 @@ play() {
   {
     status=0
     sh "$(dirname "$0")/../harness/fixed-layout.sh" "$fuzzer" "$@" -seed=1 -reload=0 \
-      -purge_allocator_interval=-1 -runs="$played" -exact_artifact_path="$PWD/failing-input" \
+      -purge_allocator_interval=-1 -timeout=0 -rss_limit_mb=0 -runs="$played" -exact_artifact_path="$PWD/failing-input" \
       "$PWD/found" "$seeds" || status=$?
     echo "$status" >fuzzer.status
   } 2>&1 | tee fuzzer.log
