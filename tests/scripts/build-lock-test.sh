@@ -136,4 +136,20 @@ said waiter "$waiting" ||
 exec 8>&-
 wait "$waiter_pid" ||
   fail_case "./test.sh did not pass once the lock was free: $(cat "$SANDBOX/waiter.out")"
+
+# A holder that never writes its line (a child left holding the lock): after its 5 s, the
+# waiting run names no one, not the ended run whose line is in the file.
+echo "./build.sh (pid $gone)" >"$lock"
+exec 8>>"$lock"
+flock 8
+start waiter ./test.sh
+waiter_pid=$started
+within 100 grep -q "waiting for" "$SANDBOX/waiter.out"
+waiting="test.sh: waiting for another run, which is using $COPY/build; going on when it ends"
+said waiter "$waiting" ||
+  fail_case "a run beside a holder that wrote no line did not say \"$waiting\"; it said:" \
+    "$(cat "$SANDBOX/waiter.out")"
+exec 8>&-
+wait "$waiter_pid" ||
+  fail_case "./test.sh did not pass once the lock was free: $(cat "$SANDBOX/waiter.out")"
 finish "each script waits for the lock, naming the run that holds it, and builds nothing meanwhile"
