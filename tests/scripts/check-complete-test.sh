@@ -120,6 +120,7 @@ done <<'TABLE'
 |sed -i 's/^Fresh$/Fresh\r/' tests/run-holds.txt|ALL|1|check-complete: tests/run-holds.txt:3: not a test name: "Fresh\r"
 |sed -i 's,^Cases/DayTest.Changes/From1To2$,Cases/DayTest.Changes/From1To2  # GetParam() = 1 to 2,' tests/run-holds.txt|ALL|1|check-complete: tests/run-holds.txt:1: "Cases/DayTest.Changes/From1To2  # GetParam() = 1 to 2" is no name that ./test.sh -R '^NAME$' can run alone: a test name holds only letters, digits and _ . / -
 |echo wine_first >>tests/run-holds.txt|ALL|1|check-complete: ./test.sh -R '^wine.first$' would run wine_first as well: rename one
+|sed -i 's/^wine.first$/wine-first\nwine.first/' tests/run-holds.txt|ALL|1|check-complete: ./test.sh -R '^wine.first$' would run wine-first as well: rename one
 |sed -i '1i zzz.last' tests/run-holds.txt|ALL,zzz.last|1|check-complete: tests/run-holds.txt:2: "Cases/DayTest.Changes/From1To2" is out of order or twice: keep the file sorted with LC_ALL=C sort -u
 |sed -i 's/^wine.first$/wine.first\nwine.first/' tests/run-holds.txt|ALL|1|check-complete: tests/run-holds.txt:12: "wine.first" is out of order or twice: keep the file sorted with LC_ALL=C sort -u
 |sed -i 's/^ChargeTest.Paid$/chargeTest.Paid/' tests/run-holds.txt|ALL|1|check-complete: tests/run-holds.txt:3: "Fresh" is out of order or twice: keep the file sorted with LC_ALL=C sort -u
