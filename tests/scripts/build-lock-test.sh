@@ -38,7 +38,9 @@ mv "$bin/cmake.new" "$bin/cmake.body" || exit 1
   git add -A && git -c user.email=test@example.org -c user.name=test commit -qm "the tests") ||
   exit 1
 lock=$COPY/build/run.lock
-gone=$(sh -c 'echo $$')  # the pid of a run that has ended
+# The pid of a run that has ended: pids stay below pid_max, so no process is given it later, as
+# a real ended run's pid may be on a busy machine.
+gone=$(cat /proc/sys/kernel/pid_max)
 # start NAME COMMAND...: runs a script in the copy in the background, its output in
 # $SANDBOX/NAME.out; $started is its pid, which is the script's own $$
 start() {
