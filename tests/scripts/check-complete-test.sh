@@ -36,8 +36,23 @@ LIST
 git add -A && git -c user.email=test@example.org -c user.name=test commit -qm tree
 report=$SANDBOX/report.xml
 registered=$SANDBOX/registered.json
-# The copy's path as ctest's JSON writes it: the é of the sandbox's name as \u00e9.
-copy_json=$(printf '%s' "$COPY" | sed 's/é/\\u00e9/g')
+# The tree is judged as "." from a link to it whose name holds a \, a ", a tab and a letter
+# beyond U+FFFF besides the sandbox's, and real ctest registers the test given the readmes
+# there, so that the path in its JSON is escaped as in the run's. PWD exported: the check's
+# shell then takes that path for ".", not the copy's.
+odd=$SANDBOX/$(printf 'odd \\ " \t 𝄞')
+ln -s "$COPY" "$odd" && mkdir "$SANDBOX/ctest" || exit 1
+cat >"$SANDBOX/ctest/CMakeLists.txt" <<'CMAKE'
+cmake_minimum_required(VERSION 3.16)
+project(odd NONE)
+enable_testing()
+add_test(NAME docs.examples COMMAND sh "$ENV{TREE}/tests/docs/check-docs.sh"
+         "$ENV{TREE}/packaging/README.txt" "$ENV{TREE}/README.md"
+         "$ENV{TREE}/packaging/maintenance_config.ini")
+CMAKE
+TREE=$odd cmake -S "$SANDBOX/ctest" -B "$SANDBOX/ctest/build" >/dev/null &&
+  ctest --test-dir "$SANDBOX/ctest/build" -N --show-only=json-v1 >"$SANDBOX/ctest/json" || exit 1
+cd "$odd" && export PWD || exit 1
 # shellcheck disable=SC2317 # called through expect
 check() { sh tests/harness/check-complete.sh "$@"; }
 
@@ -46,13 +61,7 @@ check() { sh tests/harness/check-complete.sh "$@"; }
 # comma-separated | the exit status | a line it must print (SANDBOX: the folder of the run)
 while IFS='|' read -r options setup entries want_status want_line; do
   printf 'slow.build\n' >"$SANDBOX/skipped.txt"
-  printf '{\n  "tests": [\n    {\n      "command": [\n        "/usr/bin/sh",\n' >"$registered"
-  {
-    printf '        "%s/tests/docs/check-docs.sh",\n        "%s/packaging/README.txt",\n' \
-      "$copy_json" "$copy_json"
-    printf '        "%s/README.md",\n        "%s/packaging/maintenance_config.ini"\n' "$copy_json" "$copy_json"
-    printf '      ],\n      "name": "docs.examples"\n    }\n  ]\n}\n'
-  } >>"$registered"
+  cp "$SANDBOX/ctest/json" "$registered"
   names=""
   old_ifs=$IFS
   IFS=,
