@@ -16,8 +16,9 @@ and release zip, and the end-to-end tests of the real DLL under Wine. It fails i
 fails, if a test that the source tree calls for did not run, or if the run changed the
 repository. With the environment variable CI set and not empty, compiler warnings are errors.
 One run at a time uses the checkout's build folder: another run waits for it, saying which.
-  --quick     for editing: skip the tests labelled slow (the reproducible-build check
-              and the fuzzers' exploring runs)
+  --quick     for editing: skip the tests labelled slow (the reproducible-build check,
+              the fuzzers' exploring runs, the planted faults (*.catches.*) and the
+              scripts' self-tests (scripts.*), which prove the harness's own checks)
   -R PATTERN  rebuild, then run only the tests whose names match PATTERN (a regular
               expression), e.g. -R 'wine\.restart' or -R '^sanitize\.'; it fails if none does
   --scenario FILE...

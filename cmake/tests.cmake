@@ -87,4 +87,11 @@ function(camp_label_tests label)
   if(tests)
     set_property(TEST ${tests} APPEND PROPERTY LABELS ${label})
   endif()
+  # The harness's proofs of its own checks, the planted faults, are labelled slow too: the full
+  # run and CI hold them, while ./test.sh --quick, the loop for editing, leaves them out.
+  foreach(test IN LISTS tests)
+    if(test MATCHES "\\.catches\\.")
+      set_property(TEST ${test} APPEND PROPERTY LABELS slow)
+    endif()
+  endforeach()
 endfunction()
