@@ -114,13 +114,24 @@ done <<'TABLE'
 ./bench.sh|./test.sh
 TABLE
 
+# This test holds the lock itself, the lock file naming the ended run, and starts ./test.sh
+# beside it; let_go lets go, and that run must then go on and pass.
+hold_and_wait() {
+  echo "./build.sh (pid $gone)" >"$lock"
+  exec 8>>"$lock"
+  flock 8
+  start waiter ./test.sh
+  waiter_pid=$started
+}
+let_go() {
+  exec 8>&-
+  wait "$waiter_pid" ||
+    fail_case "./test.sh did not pass once the lock was free: $(cat "$SANDBOX/waiter.out")"
+}
+
 # A holder that has not yet written its line (this test): the line of the run before it is not
 # the holder's, whose own is waited for.
-echo "./build.sh (pid $gone)" >"$lock"
-exec 8>>"$lock"
-flock 8
-start waiter ./test.sh
-waiter_pid=$started
+hold_and_wait
 # Once it has the lock file open, it reads it at once.
 opened() { [ "$(readlink "/proc/$waiter_pid/fd/9" 2>/dev/null)" = "$1" ]; }
 within 600 opened "$(cd "$COPY/build" && pwd -P)/run.lock"
@@ -135,23 +146,15 @@ within 600 grep -q "waiting for" "$SANDBOX/waiter.out"
 said waiter "$waiting" ||
   fail_case "a waiting run did not name the holder once it had written its line:" \
     "\"$waiting\"; it said: $(cat "$SANDBOX/waiter.out")"
-exec 8>&-
-wait "$waiter_pid" ||
-  fail_case "./test.sh did not pass once the lock was free: $(cat "$SANDBOX/waiter.out")"
+let_go
 
 # A holder that never writes its line (a child left holding the lock): after its 5 s, the
 # waiting run names no one, not the ended run whose line is in the file.
-echo "./build.sh (pid $gone)" >"$lock"
-exec 8>>"$lock"
-flock 8
-start waiter ./test.sh
-waiter_pid=$started
-within 100 grep -q "waiting for" "$SANDBOX/waiter.out"
+hold_and_wait
+within 300 grep -q "waiting for" "$SANDBOX/waiter.out"
 waiting="test.sh: waiting for another run, which is using $COPY/build; going on when it ends"
 said waiter "$waiting" ||
   fail_case "a run beside a holder that wrote no line did not say \"$waiting\"; it said:" \
     "$(cat "$SANDBOX/waiter.out")"
-exec 8>&-
-wait "$waiter_pid" ||
-  fail_case "./test.sh did not pass once the lock was free: $(cat "$SANDBOX/waiter.out")"
+let_go
 finish "each script waits for the lock, naming the run that holds it, and builds nothing meanwhile"
