@@ -160,6 +160,7 @@ sh tests/scripts/locales-test.sh|2|usage: locales-test.sh SOURCE
 sh tests/scripts/old-cmake-test.sh|2|usage: old-cmake-test.sh SOURCE
 sh tests/scripts/planted-coverage-test.sh|2|usage: planted-coverage-test.sh SOURCE
 sh tests/scripts/prepare-test.sh|2|usage: prepare-test.sh SOURCE
+sh tests/scripts/quick-labels-test.sh|2|usage: quick-labels-test.sh SOURCE
 sh tests/scripts/shell-lint-test.sh|2|usage: shell-lint-test.sh SOURCE
 sh tests/scripts/test-sh-test.sh|2|usage: test-sh-test.sh SOURCE
 sh tests/scripts/toolchain-test.sh|2|usage: toolchain-test.sh SOURCE
