@@ -7,11 +7,11 @@
 # line that gives neither cannot be read and fails. Each statement of the fee without a settings
 # file (a figure, $50 or 5000 cents, beside "by default", "at first", "as without the file", or
 # after "without the file the fee is") must be what the DLL takes with no settings file. And
-# each example notice ("Paid $..." or "You don't have enough money...", to the end of the line
-# or a closing quote) must be one that the DLL shows. The notices are those of a run with each
-# example fee: charged once with plenty of cash, then twice with none (paid too, if the fee is 0
-# or less). Every DOC must give an example fee and a statement of the default, and each but the
-# sample settings file (*.ini) an example notice. It works in docs-check/ of the current folder.
+# each quoted text that begins like a notice (see the table of them below) must be, whole, a
+# notice that the DLL shows in a run with the fee the text says: charged once with plenty of
+# cash, then twice with none (paid too, if the fee is 0 or less). Every DOC must give an example
+# fee and a statement of the default, and each but the sample settings file (*.ini) an example
+# notice. It works in docs-check/ of the current folder.
 set -u
 if [ $# -lt 4 ]; then
   echo "usage: check-docs.sh WINE_RUN RUNNER DLL DOC..." >&2
@@ -97,24 +97,38 @@ FNR == 1 { last = "" }
   last = line
 }' "$@" >"$work/defaults" || failed="$failed defaults"
 
-# FILE:LINE<tab>NOTICE, with the same reading applied to the run's log below.
-notices() {
-  awk '{
-    line = $0
-    while (match(line, /Paid \$|You don.t have enough money/)) {
-      text = substr(line, RSTART)
-      line = substr(line, RSTART + 1)
-      cut = length(text) + 1
-      quote = index(text, "\""); if (quote && quote < cut) cut = quote
-      tick = index(text, "`"); if (tick && tick < cut) cut = tick
-      text = substr(text, 1, cut - 1)
-      sub(/[ \r]+$/, "", text)
-      name = FILENAME; sub(/.*\//, "", name)
-      print name ":" FNR "\t" text
-    }
-  }' "$@"
+# FILE:LINE<tab>TEXT[<tab>ROW] for every quoted text that begins like a notice: a span in
+# backticks or double quotes (to its closing mark, or to the end of the line: a notice is written
+# on one line), or a whole line without its leading blanks and ";" (a line of the player's
+# readme or of a fenced block, an ini comment). It begins like one when its first word is a notice's, "Paid" or "You", and more
+# follows: so a notice with a sign or a word moved is still read, and fails. A text that says a
+# fee ($N) must be a notice of the run of that fee, the example ROW (into NOTICE-FEES): $N and a
+# cent more (less, below 0), so that the DLL shows both notices with $N, even $0 unpaid; held to
+# what the DLL can take as a fee, so that the run plays every row. One that says none is of no
+# run (each notice says a sum).
+: >"$work/notice-fees"
+LC_ALL=C awk -v rows="$work/notice-fees" 'function take(text) {
+  if (text !~ /^(Paid|You)[^A-Za-z]/) return
+  name = FILENAME; sub(/.*\//, "", name)
+  if (!match(text, /\$-?[0-9]+/)) { print name ":" FNR "\t" text; return }
+  figure = substr(text, RSTART, RLENGTH)
+  cents = substr(figure, 2) * 100 + (figure ~ /-/ ? -1 : 1)
+  if (cents > 2147483647) cents = 2147483647
+  if (cents < -2147483648) cents = -2147483648
+  row = sprintf("%s:%d: %s of the notice, as a fee of %.0f cents", name, FNR, figure, cents)
+  print name ":" FNR "\t" text "\t" row
+  printf "%s|%.0f|DailyMaintenanceCost=%.0f\\r\\n\n", row, cents, cents >rows
 }
-notices "$@" >"$work/doc-notices" || failed="$failed doc-notices"
+{
+  line = $0; sub(/\r$/, "", line)
+  whole = line; sub(/^[; ]*/, "", whole); take(whole)
+  while (match(line, /[`"]/)) {
+    mark = substr(line, RSTART, 1); line = substr(line, RSTART + 1)
+    end = index(line, mark); if (!end) end = length(line) + 1
+    take(substr(line, 1, end - 1))
+    line = substr(line, end + 1)
+  }
+}' "$@" >"$work/doc-notices" || failed="$failed doc-notices"
 
 for doc in "$@"; do
   name=${doc##*/}
@@ -136,13 +150,17 @@ done
   awk -F '\t' '{
     print $1 ": \"" $2 "\" without a settings file gives " $3 " cents|" $3 "||wine no-settings"
   }' "$work/defaults" || failed="$failed default-examples"
+  cat "$work/notice-fees"
 } >"$work/examples.txt"
 (cd "$work" && sh "$here/../wine/fee-table.sh" "$wine_run" "$runner" "$dll" "$work/examples.txt") ||
   status=1
-notices "$work/run.log" >"$work/run-notices" || failed="$failed shown"
-cut -f 2 "$work/run-notices" | LC_ALL=C sort -u >"$work/shown"
-while IFS="$(printf '\t')" read -r where text; do
-  grep -qxF -- "$text" "$work/shown" ||
+# ROW<tab>NOTICE for each notice shown: the rest of a charge's line in the run's log, after the
+# day and the cash, under the name of the row that played it.
+LC_ALL=C awk '/^row / { row = substr($0, 5) } sub(/^day .* -> [^ ]+ +/, "") { print row "\t" $0 }' \
+  "$work/run.log" >"$work/shown" || failed="$failed shown"
+tab=$(printf '\t')
+while IFS=$tab read -r where text row; do
+  grep -qxF -- "$row$tab$text" "$work/shown" ||
     bad "$where: the notice \"$text\" is not one that the DLL shows"
 done <"$work/doc-notices"
 [ -z "$failed" ] || bad "awk failed to make the tables of:$failed"
