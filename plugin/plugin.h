@@ -11,7 +11,9 @@
 // restart of the script keeps it.
 extern std::int32_t lastSeenDay;
 
-// Reads the settings, then watches the day for ever. The host calls it on its script context.
+// Takes down the notice of a charge that a restart cut off in its wait (clearCutOffNotice),
+// reads the settings, then watches the day for ever. The host calls it on its script context,
+// anew at each start of the script.
 [[noreturn]] void scriptMain();
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID reserved);
