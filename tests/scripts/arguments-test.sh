@@ -25,8 +25,45 @@ printf '%s\n' "$files" | while IFS= read -r file; do
     *) head -n 1 "$COPY/$file" | grep -qE '^#! */(usr/)?bin/(env +)?(ba)?sh' && echo "$file" ;;
   esac
 done | LC_ALL=C sort >"$SANDBOX/scripts"
+sed -n "/^: <<'TABLE'\$/,/^TABLE\$/p" "$0" | sed '1d; $d' >"$SANDBOX/table"
+# Each self-test of tests/scripts/ takes its SOURCE alone: its row is made from its file name.
+sed -n 's|^tests/scripts/\([^/]*-test\.sh\)$|sh &\|2\|usage: \1 SOURCE|p' "$SANDBOX/scripts" \
+  >>"$SANDBOX/table"
+# The script of each row: the command's first word, or its second after sh.
+awk -F '|' '{ split($1, word, " "); s = word[1] == "sh" ? word[2] : word[1]; sub(/^\.\//, "", s)
+  print s }' "$SANDBOX/table" | LC_ALL=C sort -u >"$SANDBOX/rows"
+if [ ! -s "$SANDBOX/scripts" ] || [ ! -s "$SANDBOX/rows" ]; then
+  echo "arguments: no script in $src, or no row in the table"
+  exit 1
+fi
+status=0
+LC_ALL=C comm -13 "$SANDBOX/scripts" "$SANDBOX/rows" | while IFS= read -r gone; do
+  echo "arguments: a row for $gone, which is no script of the checkout: drop its rows"
+done | grep . && status=1
+LC_ALL=C comm -23 "$SANDBOX/scripts" "$SANDBOX/rows" | grep -v '^tests/[^/]*/planted/' |
+  while IFS= read -r new; do
+    echo "arguments: $new has no row: add its --help and a wrong argument, or why it takes none"
+  done | grep . && status=1
+[ $status = 0 ] || exit 1
 # the command, run in the copy | its exit status (-: not run) | a word its output must hold
-cat >"$SANDBOX/table" <<'TABLE'
+while IFS='|' read -r command expected word; do
+  [ "$expected" = - ] && continue
+  : >"$bin/calls.log"
+  # shellcheck disable=SC2086 # the command is a list of words
+  out=$(cd "$COPY" && STANDIN_MISSING=1 PATH="$bin:$PATH" $command 2>&1)
+  code=$?
+  calls=$(cat "$bin/calls.log")
+  if [ $code -ne "$expected" ] || ! printf '%s\n' "$out" | LC_ALL=C grep -qi -- "$word"; then
+    printf '%s: expected exit status %s and "%s", got %s:\n%s\n' "$command" "$expected" "$word" \
+      "$code" "$out"
+    status=1
+  elif [ -n "$calls" ]; then
+    printf '%s called tools it should not have:\n%s\n' "$command" "$calls"
+    status=1
+  fi
+done <"$SANDBOX/table"
+# The table's rows that no file name makes, read from this file above.
+: <<'TABLE'
 ./test.sh --help|0|usage
 ./test.sh --quik|2|unknown argument: --quik
 ./test.sh -R|2|-R needs a pattern
@@ -118,40 +155,5 @@ sh tests/pe/check-mangling.sh clang api|2|usage: check-mangling.sh CLANGXX HOST_
 sh tests/wine/wrong-runs.sh wine-run runner dll table|2|usage: wrong-runs.sh WINE_RUN
 sh tests/fuzz/run-fuzzer-test.sh|2|usage: run-fuzzer-test.sh SETTINGS_SEEDS
 TABLE
-# Each self-test of tests/scripts/ takes its SOURCE alone: its row is made from its file name.
-sed -n 's|^tests/scripts/\([^/]*-test\.sh\)$|sh &\|2\|usage: \1 SOURCE|p' "$SANDBOX/scripts" \
-  >>"$SANDBOX/table"
-# The script of each row: the command's first word, or its second after sh.
-awk -F '|' '{ split($1, word, " "); s = word[1] == "sh" ? word[2] : word[1]; sub(/^\.\//, "", s)
-  print s }' "$SANDBOX/table" | LC_ALL=C sort -u >"$SANDBOX/rows"
-if [ ! -s "$SANDBOX/scripts" ] || [ ! -s "$SANDBOX/rows" ]; then
-  echo "arguments: no script in $src, or no row in the table"
-  exit 1
-fi
-status=0
-LC_ALL=C comm -13 "$SANDBOX/scripts" "$SANDBOX/rows" | while IFS= read -r gone; do
-  echo "arguments: a row for $gone, which is no script of the checkout: drop its rows"
-done | grep . && status=1
-LC_ALL=C comm -23 "$SANDBOX/scripts" "$SANDBOX/rows" | grep -v '^tests/[^/]*/planted/' |
-  while IFS= read -r new; do
-    echo "arguments: $new has no row: add its --help and a wrong argument, or why it takes none"
-  done | grep . && status=1
-[ $status = 0 ] || exit 1
-while IFS='|' read -r command expected word; do
-  [ "$expected" = - ] && continue
-  : >"$bin/calls.log"
-  # shellcheck disable=SC2086 # the command is a list of words
-  out=$(cd "$COPY" && STANDIN_MISSING=1 PATH="$bin:$PATH" $command 2>&1)
-  code=$?
-  calls=$(cat "$bin/calls.log")
-  if [ $code -ne "$expected" ] || ! printf '%s\n' "$out" | LC_ALL=C grep -qi -- "$word"; then
-    printf '%s: expected exit status %s and "%s", got %s:\n%s\n' "$command" "$expected" "$word" \
-      "$code" "$out"
-    status=1
-  elif [ -n "$calls" ]; then
-    printf '%s called tools it should not have:\n%s\n' "$command" "$calls"
-    status=1
-  fi
-done <"$SANDBOX/table"
 [ $status = 0 ] && echo "every script's --help and wrong arguments handled, calling nothing"
 exit $status
