@@ -147,7 +147,7 @@ done
 
 # One ctest run over every tree, so it ends on one summary; and every test the trees register
 # (with their commands), and those --quick skips, to check afterwards that the run held all
-# that tests/run-holds.txt lists.
+# that the tree calls for and tests/run-holds.txt lists.
 mkdir -p build/Testing
 printf 'subdirs(%s)\n' "${subdirs# }" >build/CTestTestfile.cmake
 junit=$PWD/build/Testing/results.xml
@@ -180,7 +180,9 @@ ctest --test-dir build -j "$(($(nproc) * 2))" --output-on-failure --no-tests=err
 }
 
 tests/harness/check-complete.sh ${label_filter:+--skipped "$skipped"} ${pattern:+-R "$pattern"} . \
-  "$junit" "$registered" || fail "the run did not hold what tests/run-holds.txt lists (see above)"
+  "$junit" "$registered" ||
+  fail "the run did not hold the tests that the tree calls for and tests/run-holds.txt lists" \
+    "(see above)"
 
 after=$(tests/harness/tree-state.sh .)
 if [ "$before" != "$after" ]; then

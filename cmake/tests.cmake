@@ -23,7 +23,8 @@ endfunction()
 # file's path, <NAME> its name, <FOLDER> the test's own scratch folder (also the folder it runs
 # in), and <EACH> what FUNCTION(FILE NAME VAR) sets VAR to, for what a file needs built (a
 # plug-in, a test binary). Found anew on each build: a new file is a new test, without a line of
-# CMake. check-complete.sh holds the list of tests to the same names.
+# CMake. check-complete.sh derives the same names from the files itself, so that a file this
+# loses is a test missed by name.
 function(add_planted_faults folder)
   cmake_parse_arguments(PARSE_ARGV 1 planted "" "EACH" "GLOB;COMMAND;VARIABLES;PROPERTIES")
   if(NOT folder MATCHES "^planted(/([^/]+))?$" OR NOT planted_GLOB OR NOT planted_COMMAND)

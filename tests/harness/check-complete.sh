@@ -4,21 +4,29 @@ set -eu
 usage() {
   cat <<'TEXT'
 Usage: check-complete.sh [--skipped FILE] [-R PATTERN] SOURCE JUNIT REGISTERED
-After ctest: proof that the run held exactly the tests it must. SOURCE/tests/run-holds.txt
-lists them, one test name a line, sorted with LC_ALL=C sort -u. JUNIT is ctest's
+After ctest: proof that the run held exactly the tests it must. JUNIT is ctest's
 --output-junit report of the run; REGISTERED is ctest -N --show-only=json-v1 of every test the
-build trees register. Each listed test must have run and passed, and each test in the run
-must be listed. The source tree calls for tests that no list can know of, and each must be
-listed: wine.NAME for tests/wine/scenarios/NAME.txt, TIER.catches.NAME for each file
-tests/TIER/planted/NAME.EXT and TIER.CHECK.catches.NAME for tests/TIER/planted/CHECK/NAME.EXT
-(the planted faults), fuzz.NAME for tests/fuzz/NAME_fuzz.cpp,
-scripts.NAME for tests/scripts/NAME-test.sh or NAME-test.cmake, and each TEST of
-tests/native/*.cpp; and README.md, packaging/README.txt and the sample settings file
-packaging/maintenance_config.ini must each be given to a test.
+build trees register. The run must hold the tests that SOURCE's files and rows call for, read
+here apart from the CMake that registers them:
+  each row NAME of tests/settings-cases.txt   Rows/SettingsFileTest.LoadGivesTheFee/NAME and
+                                              sanitize.Rows/SettingsFileTest.LoadGivesTheFee/NAME;
+                                              wine.settings_table.NAME for a row marked wine
+  each row NAME of tests/wine/wrong-runs.txt  wine.catches.NAME
+  each row FUZZER|RULE of tests/fuzz/plants.txt  fuzz.FUZZER.catches.RULE
+  tests/wine/scenarios/NAME.txt               wine.NAME
+  tests/TIER/planted/NAME.EXT                 TIER.catches.NAME
+  tests/TIER/planted/CHECK/NAME.EXT           TIER.CHECK.catches.NAME
+  tests/fuzz/NAME_fuzz.cpp                    fuzz.NAME and fuzz.NAME.explore
+  tests/scripts/NAME-test.sh or .cmake        scripts.NAME
+and the tests that nothing else spells, listed in SOURCE/tests/run-holds.txt, one name a line,
+sorted with LC_ALL=C sort -u, none of them one that the tree calls for. Each of these tests
+must have run and passed, and each test in the run must be one of them. A table without a row
+fails; each TEST of tests/native/*.cpp must be among them (a case of it, or its binary), and
+README.md, packaging/README.txt and the sample settings file packaging/maintenance_config.ini
+must each be given to a test.
   --skipped FILE  the run left out the tests FILE names (one a line; ctest -N -L slow):
-                  the listed ones among them need not run
-  -R PATTERN      the run held only the tests whose names match PATTERN: so need the listed
-                  ones
+                  those among them need not run
+  -R PATTERN      the run held only the tests whose names match PATTERN: so need only those
   --help          show this text
 TEXT
 }
@@ -55,33 +63,109 @@ src=$1
 junit=$2
 registered=$3
 list_name=tests/run-holds.txt
-list=$src/$list_name
+settings_name=tests/settings-cases.txt
+wrong_runs_name=tests/wine/wrong-runs.txt
+plants_name=tests/fuzz/plants.txt
 status=0
 missing() {
   echo "check-complete: $*"
   status=1
 }
-for file in "$list" "$junit" "$registered"; do
-  if [ ! -f "$file" ] || [ ! -r "$file" ]; then missing "cannot read $file"; fi
+list=$src/$list_name
+settings=$src/$settings_name
+wrong_runs=$src/$wrong_runs_name
+plants=$src/$plants_name
+for var in list settings wrong_runs plants junit registered; do
+  eval "file=\$$var"
+  if [ ! -f "$file" ] || [ ! -r "$file" ]; then
+    missing "cannot read $file"
+    eval "$var=/dev/null"
+  fi
 done
-[ -r "$list" ] || list=/dev/null
-[ -r "$junit" ] || junit=/dev/null
-[ -r "$registered" ] || registered=/dev/null
-
 # awk would take an operand such as a=b.xml for an assignment.
-for var in list junit registered skipped; do
+for var in list settings wrong_runs plants junit registered skipped; do
   eval "case \$$var in /*) ;; *) $var=./\$$var ;; esac"
 done
 
-# The list against the run, name by name, both ways. The list is read as it is, so that a line
-# a merge garbled (a blank, a stray space, a CR) is named rather than silently never matched.
-# The last line out is the count of the tests the run must hold, and of those skipped.
-compared=$(PATTERN=$pattern LIST=$list_name LC_ALL=C awk '
+# What the source tree calls for by its files, a line each: "name", where the file is, and the
+# test it calls for; or "calls", where, what, and a regular expression that one of the tests the
+# run must hold matches.
+tree() {
+  for file in "$src"/tests/wine/scenarios/*.txt; do
+    [ -e "$file" ] || continue
+    printf 'name\t%s\twine.%s\n' "${file#"$src"/}" "$(basename "$file" .txt)"
+  done
+  # A planted fault tests/TIER/planted/NAME.EXT, or tests/TIER/planted/CHECK/NAME.EXT, is the
+  # test TIER.catches.NAME, or TIER.CHECK.catches.NAME, that cmake/tests.cmake's
+  # add_planted_faults gives it: that very name, so that two faults of one name in two folders
+  # are two tests. A file there that no test is named for (a helper, a file of a kind no CMake
+  # globs) fails, rather than sit there unproven.
+  for file in "$src"/tests/*/planted/* "$src"/tests/*/planted/*/*; do
+    [ -f "$file" ] || continue
+    rest=${file#"$src"/tests/}
+    tier=${rest%%/*}
+    rest=${rest#*/planted/}
+    case $rest in */*) tier=$tier.${rest%%/*}; rest=${rest#*/} ;; esac
+    printf 'name\t%s\t%s.catches.%s\n' "${file#"$src"/}" "$tier" "${rest%.*}"
+  done
+  for file in "$src"/tests/fuzz/*_fuzz.cpp; do
+    [ -e "$file" ] || continue
+    name=fuzz.$(basename "$file" _fuzz.cpp)
+    printf 'name\t%s\t%s\n' "${file#"$src"/}" "$name" "${file#"$src"/}" "$name.explore"
+  done
+  for file in "$src"/tests/scripts/*-test.sh "$src"/tests/scripts/*-test.cmake; do
+    [ -e "$file" ] || continue
+    base=$(basename "$file")
+    printf 'name\t%s\tscripts.%s\n' "${file#"$src"/}" "${base%-test.*}"
+  done
+  # Each TEST, TEST_F or TEST_P: a SUITE.NAME, one of its parameters (PREFIX/SUITE.NAME/...),
+  # or a test binary held whole under its suite's name (FreshModule).
+  for file in "$src"/tests/native/*.cpp; do
+    [ -e "$file" ] || continue
+    tr '\n' ' ' <"$file" |
+      LC_ALL=C grep -oE '(^|[^A-Za-z0-9_])TEST(_F|_P)? *\( *[A-Za-z0-9_]+ *, *[A-Za-z0-9_]+ *\)' |
+      LC_ALL=C sed -E 's/.*\( *([A-Za-z0-9_]+) *, *([A-Za-z0-9_]+) *\)$/\1 \2/' |
+      while read -r suite test; do
+        printf 'calls\t%s\tthe test %s.%s\t^(([^/]*/)?%s\\.%s(/.*)?|%s)$\n' "${file#"$src"/}" \
+          "$suite" "$test" "$suite" "$test" "$suite"
+      done
+  done
+}
+
+# The tests the run must hold, against the run, name by name, both ways. The list is read as it
+# is, so that a line a merge garbled (a blank, a stray space, a CR) is named rather than silently
+# never matched; a table's rows as CMake and the table's players read them. The last line out is
+# the count of the tests the run must hold, and of those skipped.
+compared=$(tree | PATTERN=$pattern LIST=$list_name SETTINGS=$settings_name \
+  WRONG_RUNS=$wrong_runs_name PLANTS=$plants_name LC_ALL=C awk '
   function bad(text) { print "check-complete: " text; failed = 1 }
   function unescape(text) {
     gsub(/&lt;/, "<", text); gsub(/&gt;/, ">", text); gsub(/&quot;/, "\"", text)
     gsub(/&apos;/, "\047", text); gsub(/&amp;/, "\\&", text)
     return text
+  }
+  # A name that ./test.sh -R '\''^NAME$'\'' (the rerun hint of a failed run) runs alone: no
+  # character that a regular expression takes for more than itself, but the dot.
+  function runnable(at, name) {
+    if (name ~ /[^A-Za-z0-9_.\/-]/)
+      bad(at ": \"" name "\" is no name that ./test.sh -R '\''^NAME$'\''" \
+          " can run alone: a test name holds only letters, digits and _ . / -")
+  }
+  # NAME, called for by AT (a file, or a table'\''s FILE:LINE).
+  function derive(at, name) {
+    if (name in from) return
+    runnable(at, name)
+    from[name] = at
+    if (name in listed)
+      bad(ENVIRON["LIST"] ":" listed[name] ": " name " is called for by " at \
+          " already: remove the line")
+    else
+      names[++count] = name
+  }
+  function row(table) {
+    if ($0 == "" || $0 ~ /^#/) return 0
+    rows[table]++
+    return split($0, field, "|")
   }
   part == "list" {
     if ($0 == "" || $0 ~ /^[ \t]|[ \t\r]$/) {
@@ -90,18 +174,44 @@ compared=$(PATTERN=$pattern LIST=$list_name LC_ALL=C awk '
       bad(ENVIRON["LIST"] ":" FNR ": not a test name: \"" shown "\"")
       next
     }
-    # A name that ./test.sh -R '\''^NAME$'\'' (the rerun hint of a failed run) runs alone: no
-    # character that a regular expression takes for more than itself, but the dot.
-    if ($0 ~ /[^A-Za-z0-9_.\/-]/)
-      bad(ENVIRON["LIST"] ":" FNR ": \"" $0 "\" is no name that ./test.sh -R '\''^NAME$'\''" \
-          " can run alone: a test name holds only letters, digits and _ . / -")
-    if (count && ($0 "") <= (last "")) {
+    runnable(ENVIRON["LIST"] ":" FNR, $0)
+    if (lines++ && ($0 "") <= (last "")) {
       bad(ENVIRON["LIST"] ":" FNR ": \"" $0 "\" is out of order or twice: keep the file" \
           " sorted with LC_ALL=C sort -u")
     }
     last = $0
-    listed[$0] = 1
+    listed[$0] = FNR
     names[++count] = $0
+    next
+  }
+  # A row NAME|CENTS|BYTES is a case of the native tests, in both native trees; one marked wine
+  # (NAME|CENTS|BYTES|wine[ STEP]) is a test of its own under Wine.
+  part == "settings" {
+    if (!row("settings")) next
+    at = ENVIRON["SETTINGS"] ":" FNR
+    if (field[4] ~ /^wine( |$)/) {
+      derive(at, "wine.settings_table." field[1])
+    } else {
+      derive(at, "Rows/SettingsFileTest.LoadGivesTheFee/" field[1])
+      derive(at, "sanitize.Rows/SettingsFileTest.LoadGivesTheFee/" field[1])
+    }
+    next
+  }
+  part == "wrong_runs" {
+    if (row("wrong_runs")) derive(ENVIRON["WRONG_RUNS"] ":" FNR, "wine.catches." field[1])
+    next
+  }
+  part == "plants" {
+    if (row("plants"))
+      derive(ENVIRON["PLANTS"] ":" FNR, "fuzz." field[1] ".catches." field[2])
+    next
+  }
+  part == "tree" {
+    split($0, field, "\t")
+    if (field[1] == "name") { derive(field[2], field[3]); next }
+    calls[++calls_count] = field[2]
+    what[calls_count] = field[3]
+    want[calls_count] = field[4]
     next
   }
   part == "skipped" { skip[$0] = 1; next }
@@ -116,79 +226,43 @@ compared=$(PATTERN=$pattern LIST=$list_name LC_ALL=C awk '
     ran[name] = 1
   }
   END {
+    # A table of no row calls for nothing: it is as good as lost.
+    split("settings wrong_runs plants", tables, " ")
+    for (t = 1; t <= 3; t++)
+      if (!rows[tables[t]]) bad(ENVIRON[toupper(tables[t])] " holds no row")
+    if (!lines) bad(ENVIRON["LIST"] " lists no test")
+    for (i = 1; i <= calls_count; i++) {
+      for (j = 1; j <= count; j++) if (names[j] ~ want[i]) break
+      if (j > count)
+        bad(calls[i] " calls for " what[i] ", which " ENVIRON["LIST"] " does not list")
+    }
     for (i = 1; i <= count; i++) {
       name = names[i]
       if (ENVIRON["PATTERN"] != "" && name !~ ENVIRON["PATTERN"]) continue
       if (name in skip) { skipped++; continue }
       held++
-      if (!(name in passed))
-        bad(name " did not run and pass; if it is gone for good, remove the line: " name)
+      if (name in passed) continue
+      if (name in from) bad(name " did not run and pass; " from[name] " calls for it")
+      else bad(name " did not run and pass; if it is gone for good, remove the line: " name)
     }
     for (i = 1; i <= count; i++)
       for (j = 1; j <= count; j++)
         if (j != i && names[j] ~ ("^" names[i] "$"))
           bad("./test.sh -R '\''^" names[i] "$'\'' would run " names[j] " as well: rename one")
     for (i = 1; i <= runs; i++) {
-      if (!(reported[i] in listed))
-        bad("not in " ENVIRON["LIST"] ", though it is in the run; add the line: " reported[i])
+      if (!(reported[i] in listed) && !(reported[i] in from))
+        bad(reported[i] " is in the run, but no file or row of the tree calls for it, nor" \
+            " does " ENVIRON["LIST"] " list it; add the line: " reported[i])
     }
-    if (!held) bad("the run holds none of the tests that " ENVIRON["LIST"] " lists")
+    if (!held) bad("the run holds none of the tests that the tree calls for or " \
+                   ENVIRON["LIST"] " lists")
     print held + 0, skipped + 0
-  }' part=list "$list" part=skipped "$skipped" part=report "$junit")
+  }' part=list "$list" part=settings "$settings" part=wrong_runs "$wrong_runs" \
+  part=plants "$plants" part=tree - part=skipped "$skipped" part=report "$junit")
 counts=$(printf '%s\n' "$compared" | tail -n 1)
 printf '%s\n' "$compared" | sed '$d'
 printf '%s\n' "$compared" | sed '$d' | grep -q . && status=1
 
-# What the source tree calls for, which no list can know of: a file that no CMake registers
-# runs nothing, and so is missed by the comparison above.
-calls_for() {  # FILE WHAT REGEX: some listed name must match REGEX (grep -E)
-  LC_ALL=C grep -qE -- "$3" "$list" ||
-    missing "${1#"$src"/} calls for $2, which $list_name does not list"
-}
-ere() { printf '%s' "$1" | sed 's/[][\.*^$+?(){}|]/\\&/g'; }
-for file in "$src"/tests/wine/scenarios/*.txt; do
-  [ -e "$file" ] || continue
-  name=wine.$(basename "$file" .txt)
-  calls_for "$file" "$name" "^$(ere "$name")\$"
-done
-# A planted fault tests/TIER/planted/NAME.EXT, or tests/TIER/planted/CHECK/NAME.EXT, is the
-# test TIER.catches.NAME, or TIER.CHECK.catches.NAME, that cmake/tests.cmake's
-# add_planted_faults gives it: that very name, so that two faults of one name in two folders are
-# two tests. A file there that no test is named for (a helper, a file of a kind no CMake globs)
-# fails, rather than sit there unproven.
-for file in "$src"/tests/*/planted/* "$src"/tests/*/planted/*/*; do
-  [ -f "$file" ] || continue
-  rest=${file#"$src"/tests/}
-  tier=${rest%%/*}
-  rest=${rest#*/planted/}
-  case $rest in */*) tier=$tier.${rest%%/*}; rest=${rest#*/} ;; esac
-  name=$tier.catches.${rest%.*}
-  calls_for "$file" "$name" "^$(ere "$name")\$"
-done
-for file in "$src"/tests/fuzz/*_fuzz.cpp; do
-  [ -e "$file" ] || continue
-  name=fuzz.$(basename "$file" _fuzz.cpp)
-  calls_for "$file" "$name" "^$(ere "$name")\$"
-done
-for file in "$src"/tests/scripts/*-test.sh "$src"/tests/scripts/*-test.cmake; do
-  [ -e "$file" ] || continue
-  base=$(basename "$file"); name=scripts.${base%-test.*}
-  calls_for "$file" "$name" "^$(ere "$name")\$"
-done
-# Each TEST, TEST_F or TEST_P: a listed SUITE.NAME, one of its parameters (PREFIX/SUITE.NAME/...),
-# or a test binary listed whole under its suite's name (FreshModule).
-for file in "$src"/tests/native/*.cpp; do
-  [ -e "$file" ] || continue
-  tests=$(tr '\n' ' ' <"$file" |
-    LC_ALL=C grep -oE '(^|[^A-Za-z0-9_])TEST(_F|_P)? *\( *[A-Za-z0-9_]+ *, *[A-Za-z0-9_]+ *\)' |
-    LC_ALL=C sed -E 's/.*\( *([A-Za-z0-9_]+) *, *([A-Za-z0-9_]+) *\)$/\1 \2/') || true
-  while read -r suite test; do
-    [ -n "$suite" ] || continue
-    calls_for "$file" "the test $suite.$test" "^(([^/]*/)?$suite\\.$test(/.*)?|$suite)\$"
-  done <<EOF_TESTS
-$tests
-EOF_TESTS
-done
 # The readmes' examples are checked by a test that is given them: REGISTERED holds its command.
 # There a path is a JSON string as ctest writes it: " and \ escaped, \b \t \n \f \r, and any
 # other control character or letter beyond ASCII as \uXXXX (lower-case hex; beyond U+FFFF a
@@ -230,5 +304,5 @@ done
 
 [ $status = 0 ] || exit 1
 line="check-complete: all ${counts% *} tests that the run must hold ran and passed"
-[ "${counts#* }" = 0 ] || line="$line (${counts#* } more listed, skipped by label)"
+[ "${counts#* }" = 0 ] || line="$line (${counts#* } more, skipped by label)"
 echo "$line"

@@ -4,7 +4,8 @@
 # tools first on PATH (standins.sh) and every package reported missing. --help must print its
 # usage and exit 0, a wrong argument exit 2, and neither may call a tool: no install, no build.
 # Each script has rows of its own in the table below, or a row "SCRIPT|-|why it takes none";
-# a planted fault (tests/*/planted/) needs none, as only its check runs it. A script without
+# a self-test tests/scripts/NAME-test.sh has its row by its name (without SOURCE, its usage),
+# and a planted fault (tests/*/planted/) needs none, as only its check runs it. A script without
 # a row, or a row for no script, fails before any row runs. The scripts are copies in a
 # checkout of the test's own (cases.sh), never the tree under test.
 set -u
@@ -24,7 +25,10 @@ printf '%s\n' "$files" | while IFS= read -r file; do
     *) head -n 1 "$COPY/$file" | grep -qE '^#! */(usr/)?bin/(env +)?(ba)?sh' && echo "$file" ;;
   esac
 done | LC_ALL=C sort >"$SANDBOX/scripts"
-sed -n "/^done <<'TABLE'\$/,/^TABLE\$/p" "$0" | sed '1d; $d' >"$SANDBOX/table"
+sed -n "/^: <<'TABLE'\$/,/^TABLE\$/p" "$0" | sed '1d; $d' >"$SANDBOX/table"
+# Each self-test of tests/scripts/ takes its SOURCE alone: its row is made from its file name.
+sed -n 's|^tests/scripts/\([^/]*-test\.sh\)$|sh &\|2\|usage: \1 SOURCE|p' "$SANDBOX/scripts" \
+  >>"$SANDBOX/table"
 # The script of each row: the command's first word, or its second after sh.
 awk -F '|' '{ split($1, word, " "); s = word[1] == "sh" ? word[2] : word[1]; sub(/^\.\//, "", s)
   print s }' "$SANDBOX/table" | LC_ALL=C sort -u >"$SANDBOX/rows"
@@ -57,7 +61,9 @@ while IFS='|' read -r command expected word; do
     printf '%s called tools it should not have:\n%s\n' "$command" "$calls"
     status=1
   fi
-done <<'TABLE'
+done <"$SANDBOX/table"
+# The table's rows that no file name makes, read from this file above.
+: <<'TABLE'
 ./test.sh --help|0|usage
 ./test.sh --quik|2|unknown argument: --quik
 ./test.sh -R|2|-R needs a pattern
@@ -148,24 +154,6 @@ sh tests/pe/check-imports.sh objdump dll|2|usage: check-imports.sh OBJDUMP DLL D
 sh tests/pe/check-mangling.sh clang api|2|usage: check-mangling.sh CLANGXX HOST_API DEF
 sh tests/wine/wrong-runs.sh wine-run runner dll table|2|usage: wrong-runs.sh WINE_RUN
 sh tests/fuzz/run-fuzzer-test.sh|2|usage: run-fuzzer-test.sh SETTINGS_SEEDS
-sh tests/scripts/arguments-test.sh|2|usage: arguments-test.sh SOURCE
-sh tests/scripts/build-lock-test.sh|2|usage: build-lock-test.sh SOURCE
-sh tests/scripts/build-sh-test.sh|2|usage: build-sh-test.sh SOURCE
-sh tests/scripts/cases-test.sh|2|usage: cases-test.sh SOURCE
-sh tests/scripts/check-cmake-test.sh|2|usage: check-cmake-test.sh SOURCE
-sh tests/scripts/check-complete-test.sh|2|usage: check-complete-test.sh SOURCE
-sh tests/scripts/expect-fail-test.sh|2|usage: expect-fail-test.sh SOURCE
-sh tests/scripts/explain-failures-test.sh|2|usage: explain-failures-test.sh SOURCE
-sh tests/scripts/locales-test.sh|2|usage: locales-test.sh SOURCE
-sh tests/scripts/old-cmake-test.sh|2|usage: old-cmake-test.sh SOURCE
-sh tests/scripts/planted-coverage-test.sh|2|usage: planted-coverage-test.sh SOURCE
-sh tests/scripts/prepare-test.sh|2|usage: prepare-test.sh SOURCE
-sh tests/scripts/quick-labels-test.sh|2|usage: quick-labels-test.sh SOURCE
-sh tests/scripts/shell-lint-test.sh|2|usage: shell-lint-test.sh SOURCE
-sh tests/scripts/test-sh-test.sh|2|usage: test-sh-test.sh SOURCE
-sh tests/scripts/toolchain-test.sh|2|usage: toolchain-test.sh SOURCE
-sh tests/scripts/tree-state-test.sh|2|usage: tree-state-test.sh SOURCE
-sh tests/scripts/verdict-test.sh|2|usage: verdict-test.sh SOURCE
 TABLE
 [ $status = 0 ] && echo "every script's --help and wrong arguments handled, calling nothing"
 exit $status

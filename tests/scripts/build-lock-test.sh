@@ -34,7 +34,7 @@ mv "$bin/cmake.new" "$bin/cmake.body" || exit 1
   printf 'bin/CampUpkeep.asi\na.zip\n' >build/windows/release-files.txt &&
   printf '#!/bin/sh\necho "benchmarks run"\n' >build/bench/bench/bench &&
   chmod +x build/bench/bench/bench &&
-  printf 'Unit.A\npe.imports\nsanitize.Unit.A\n' >tests/run-holds.txt &&
+  cp -R "$bin/tree/." . &&
   git add -A && git -c user.email=test@example.org -c user.name=test commit -qm "the tests") ||
   exit 1
 lock=$COPY/build/run.lock

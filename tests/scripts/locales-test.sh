@@ -42,14 +42,19 @@ printf '%s\n' 00000000 'The Import Tables (interpreted .idata section contents)'
   '	f1a48	    1  ?scriptWait@@YAXK@Z' '	f1a62	    2  ?nativeInit@@YAX_K@Z' \
   '	f1a7c	    3  ?Zone@@YAXXZ' '' >imports.txt
 sed '1s/.*/00000007/' imports.txt >exports.txt
-# A source tree whose list is sorted as LC_ALL=C sort sorts it.
-mkdir -p tree/tests/native
+# A source tree whose list is sorted as LC_ALL=C sort sorts it, with a row in each table that
+# calls for a test.
+mkdir -p tree/tests/native tree/tests/wine tree/tests/fuzz
 printf 'TEST(Init, Works) {}\nTEST(Zone, Ii) {}\n' >tree/tests/native/a_test.cpp
 printf '%s\n' Init.Works Zone.Ii a.c a_b is.it >tree/tests/run-holds.txt
+printf 'Ii|0|\\n|wine\n' >tree/tests/settings-cases.txt
+printf 'is_it|CampUpkeep|FAIL|load\n' >tree/tests/wine/wrong-runs.txt
+printf 'model|Ii|a message\n' >tree/tests/fuzz/plants.txt
 {
-  echo '<testsuite name="(empty)" tests="5">'
-  sed 's/.*/<testcase name="&" classname="&" time="0.1" status="run"><\/testcase>/' \
-    tree/tests/run-holds.txt
+  echo '<testsuite name="(empty)" tests="8">'
+  printf '%s\n' wine.settings_table.Ii wine.catches.is_it fuzz.model.catches.Ii |
+    cat tree/tests/run-holds.txt - |
+    sed 's/.*/<testcase name="&" classname="&" time="0.1" status="run"><\/testcase>/'
   echo '</testsuite>'
 } >report.xml
 echo '{}' >registered.json
@@ -87,7 +92,7 @@ while IFS='|' read -r locale order; do
     under "$locale" sh "$COPY/tests/pe/check-imports.sh" ./objdump imports.txt host.def
   expect 1 "exports 7 symbols, expected none" \
     under "$locale" sh "$COPY/tests/pe/check-imports.sh" ./objdump exports.txt host.def
-  expect 0 "check-complete: all 5 tests that the run must hold ran and passed" \
+  expect 0 "check-complete: all 8 tests that the run must hold ran and passed" \
     under "$locale" sh "$COPY/tests/harness/check-complete.sh" tree report.xml registered.json
   echo 'TEST(Init, Hidden) {}' >tree/tests/native/b_test.cpp
   expect 1 "$unlisted" \

@@ -13,10 +13,10 @@
 # expected message of its own tier, the folder tests/TIER/ its source is in (tests/harness/:
 # wine, whose stand-in host runs its simulated host): a line "# expect: ..." or
 # "// expect: ..." of a file in tests/TIER/planted/, a row's line of tests/wine/wrong-runs.txt or
-# tests/wine/malformed.txt, a row's message of tests/release/zip-faults-test.sh, or a fuzzer's
-# PLANTS row. A source or table it cannot read, or that yields nothing, fails it. The
-# exceptions, each with why, are the table at the end; an exception that matches no failure
-# report fails too.
+# tests/wine/malformed.txt, a row's message of tests/release/zip-faults-test.sh, or of
+# tests/fuzz/plants.txt (the fuzzers' plants). A source or table it cannot read, or that
+# yields nothing, fails it. The exceptions, each with why, are the table at the end; an
+# exception that matches no failure report fails too.
 set -u
 case ${1:-} in
   --help | -h)
@@ -71,8 +71,7 @@ table wine tests/wine/wrong-runs.txt "grep -v '^#' | cut -d '|' -f 3"
 table wine tests/wine/malformed.txt "grep -v '^#' | cut -d '|' -f 2-"
 table release tests/release/zip-faults-test.sh \
   "sed -n \"/<<'TABLE'\\\$/,/^TABLE\\\$/p\" | sed '1d; \$d' | cut -d '|' -f 2-"
-table fuzz tests/fuzz/CMakeLists.txt \
-  "LC_ALL=C grep -o '\"[a-z-]*|[^\"]*\\(\\\\\"[^\"]*\\)*\"' | sed 's/^\"[^|]*|//; s/\"\$//'"
+table fuzz tests/fuzz/plants.txt "grep -v '^#' | cut -d '|' -f 3-"
 
 # FILE<tab>LINE<tab>FIXED TEXT of each failure report of FILE: C++ (the literals of the line
 # that calls or prints, or of the next line if it holds none) or shell (the text after bad ").

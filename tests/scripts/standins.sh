@@ -4,7 +4,8 @@
 # and build (but a build, where $STANDIN_CTEST is build-fails) and lists three test presets;
 # ctest lists a test for each tree and, for a run, does what $STANDIN_CTEST says (see below);
 # dpkg-query reports every package installed unless $STANDIN_MISSING is set; apt-get and sudo
-# fail. None of them builds or installs anything.
+# fail. None of them builds or installs anything. And BIN/tree/, to copy into a source tree: the
+# list and the tables (a row each) that call for the tests the stand-in ctest runs.
 set -eu
 [ $# -eq 1 ] || { echo "usage: standins.sh BIN" >&2; exit 2; }
 bin=$1
@@ -34,7 +35,7 @@ EOF_BODY
 printf 'exit 100\n' >"$bin/apt-get.body"
 printf 'exit 1\n' >"$bin/sudo.body"
 # ctest -N lists Unit.A in native, sanitize.Unit.A in sanitize and pe.imports in windows, those
-# that match -R if it is given. A run without --output-junit (./test.sh --scenario's of the Wine
+# that match -R if it is given; a run also holds the tests of the tables' rows (BIN/tree/). A run without --output-junit (./test.sh --scenario's of the Wine
 # prefix) passes. A run ($STANDIN_CTEST): pass (all pass), fail (Unit.A fails, exit status 8),
 # failed-but-0 (the report says Unit.A failed, exit status 0), none (no tests found, exit status
 # 0), drops-sanitize (no sanitize test ran, exit status 0), writes-source (all pass, and a new
@@ -61,17 +62,24 @@ if [ $listing = yes ]; then
 fi
 [ -n "$junit" ] || exit 0
 entry() { printf '<testcase name="%s" classname="%s" time="0" status="%s">\n</testcase>\n' "$1" "$1" "$2"; }
+rows() { entry wine.settings_table.Plain run; entry wine.catches.wrong_call run; entry fuzz.model.catches.rule run; }
 mkdir -p "$dir/Testing/Temporary"
 case $STANDIN_CTEST in
   # A run after a failed build (build-fails) passes, so that only stopping at the build fails it.
-  pass | writes-source | build-fails) { entry Unit.A run; entry sanitize.Unit.A run; entry pe.imports run; } >"$junit" ;;
-  fail) { entry Unit.A fail; entry sanitize.Unit.A run; entry pe.imports run; } >"$junit"
+  pass | writes-source | build-fails) { entry Unit.A run; entry sanitize.Unit.A run; entry pe.imports run; rows; } >"$junit" ;;
+  fail) { entry Unit.A fail; entry sanitize.Unit.A run; entry pe.imports run; rows; } >"$junit"
     echo "1:Unit.A" >"$dir/Testing/Temporary/LastTestsFailed.log"
     echo "The following tests FAILED:"; exit 8 ;;
-  failed-but-0) { entry Unit.A fail; entry sanitize.Unit.A run; entry pe.imports run; } >"$junit" ;;
+  failed-but-0) { entry Unit.A fail; entry sanitize.Unit.A run; entry pe.imports run; rows; } >"$junit" ;;
   none) echo "No tests were found!!!"; : >"$junit" ;;
-  drops-sanitize) { entry Unit.A run; entry pe.imports run; } >"$junit" ;;
+  drops-sanitize) { entry Unit.A run; entry pe.imports run; rows; } >"$junit" ;;
 esac
 [ "$STANDIN_CTEST" = writes-source ] && echo "new input" >tests/new-seed
 exit 0
 EOF_BODY
+tree=$bin/tree/tests
+mkdir -p "$tree/wine" "$tree/fuzz"
+printf 'Unit.A\npe.imports\nsanitize.Unit.A\n' >"$tree/run-holds.txt"
+printf 'Plain|750|DailyMaintenanceCost=750\\n|wine\n' >"$tree/settings-cases.txt"
+printf 'wrong_call|CampUpkeep|FAIL at wrong_call.txt:1: a line|load\n' >"$tree/wine/wrong-runs.txt"
+printf 'model|rule|a message\n' >"$tree/fuzz/plants.txt"

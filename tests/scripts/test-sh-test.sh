@@ -28,7 +28,7 @@ checkout() {
     cp "$test_sh" "$copy/test.sh" && chmod +x "$copy/test.sh" &&
     cp "$src/tests/wine/verdict.sh" "$copy/tests/wine/" &&
     cp -R "$src/tests/harness" "$copy/tests/" &&
-    printf 'Unit.A\npe.imports\nsanitize.Unit.A\n' >"$copy/tests/run-holds.txt" &&
+    cp -R bin/tree/. "$copy/" &&
     (cd "$copy" && git init -q . && git add -A && git -c user.email=t@example.org \
       -c user.name=t commit -qm copy) || exit 1
   cat >"$copy/build/windows/wine-run.sh" <<'WINE'
@@ -67,7 +67,7 @@ while IFS='|' read -r arguments run expected_code expected_line; do
     status=1
   fi
 done <<'TABLE'
-|pass|0|check-complete: all 3 tests that the run must hold ran and passed
+|pass|0|check-complete: all 6 tests that the run must hold ran and passed
 |fail|1|test.sh: tests failed: Unit.A
 |failed-but-0|1|check-complete: Unit.A did not run and pass
 |none|1|check-complete: Unit.A did not run and pass
