@@ -20,6 +20,5 @@ source_files() {
   fi
   source_files_list=$(cd "$1" && find . \( -path ./.git -o -path ./build -o -path ./dist -o \
     -path ./dist.new -o -path ./dist.old \) -prune -o -type f -print) || return 1
-  [ -z "$source_files_list" ] || printf '%s\n' "$source_files_list" | sed 's|^\./||' |
-    LC_ALL=C sort
+  printf '%s' "$source_files_list" | sed 's|^\./||' | LC_ALL=C sort
 }

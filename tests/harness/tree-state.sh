@@ -33,7 +33,7 @@ state=$(
     git ls-files -z --others --exclude-standard | xargs -0r sha256sum
   else
     files=$(source_files .)
-    [ -z "$files" ] || printf '%s\n' "$files" | tr '\n' '\0' | xargs -0r sha256sum --
+    printf '%s' "$files" | tr '\n' '\0' | xargs -0r sha256sum --
   fi
 ) || { echo "tree-state.sh: cannot read the state of $1" >&2; exit 2; }
 printf '%s\n' "$state" | sha256sum | cut -d' ' -f1

@@ -71,8 +71,11 @@ rm .git/index && git reset -q
 
 # The same without .git, each change undone from a copy.
 rm -rf .git && cp -R "$COPY" "$SANDBOX/kept" || exit 1
+# A .git that git cannot use (a submodule's, copied alone) is no checkout, nor a source.
+printf 'gitdir: gone\n' >.git
 lists "without .git" .gitignore b.txt dirty.txt seeds/a tests/harness/source-files.sh \
   tests/harness/tree-state.sh
+rm .git
 # shellcheck disable=SC2016 # $COPY and $SANDBOX as play runs it
 play 'cd "$SANDBOX" && rm -rf "$COPY" && cp -R kept "$COPY" && cd "$COPY"'
 
