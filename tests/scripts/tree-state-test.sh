@@ -16,7 +16,12 @@ src=$1
 . "$src/tests/harness/source-files.sh"
 sandbox "$src" tests/harness/tree-state.sh tests/harness/source-files.sh .gitignore
 cd "$COPY" || exit 1
-mkdir -p seeds build && echo one >seeds/a && echo two >b.txt && echo built >build/out
+# Folders named like those .gitignore keeps out, but not at the top: sources like any other.
+mkdir -p seeds build && echo one >seeds/a && echo two >b.txt && echo built >build/out &&
+  echo "a letter beyond ASCII" >seeds/café &&
+  for kept in build dist dist.new dist.old; do
+    mkdir "seeds/$kept" && echo "a source" >"seeds/$kept/x"
+  done
 git add -A && git -c user.email=test@example.org -c user.name=test commit -qm start
 # Changes that were there before the run: an untracked file and an edited tracked one.
 dirty() { echo three >dirty.txt && echo edited >b.txt; }
@@ -45,7 +50,7 @@ mv seeds/a seeds/c|changed|
 echo four >dirty.txt|changed|
 echo edited again >b.txt|changed|
 rm dirty.txt|changed|
-mkdir seeds/build seeds/dist && echo x >seeds/build/x && echo y >seeds/dist/y|changed|
+echo edited >seeds/dist.old/x|changed|
 echo again >>build/out; for d in $(sed -n 's,^/\(.*\)/$,\1,p' .gitignore); do mkdir -p "$d" && echo more >"$d/new"; done|same|
 echo ONE >seeds/a; git add seeds/a|changed|git
 git -c user.email=test@example.org -c user.name=test commit -qam more|changed|git
@@ -62,8 +67,8 @@ lists() {
     fail_case "source-files.sh lists \"$listed\" $where, expected \"$*\""
 }
 # In a checkout, what git tracks: not the untracked dirty.txt, nor what .gitignore keeps out.
-lists "in a checkout" .gitignore b.txt seeds/a tests/harness/source-files.sh \
-  tests/harness/tree-state.sh
+lists "in a checkout" .gitignore b.txt seeds/a seeds/build/x seeds/café seeds/dist.new/x \
+  seeds/dist.old/x seeds/dist/x tests/harness/source-files.sh tests/harness/tree-state.sh
 # A checkout that git cannot read (here its index) is refused, not taken for an unchanged one.
 expect 2 "tree-state.sh: cannot read the state of ." \
   sh -c 'echo junk >.git/index && sh tests/harness/tree-state.sh .'
@@ -73,11 +78,21 @@ rm .git/index && git reset -q
 rm -rf .git && cp -R "$COPY" "$SANDBOX/kept" || exit 1
 # A .git that git cannot use (a submodule's, copied alone) is no checkout, nor a source.
 printf 'gitdir: gone\n' >.git
-lists "without .git" .gitignore b.txt dirty.txt seeds/a tests/harness/source-files.sh \
-  tests/harness/tree-state.sh
+lists "without .git" .gitignore b.txt dirty.txt seeds/a seeds/build/x seeds/café seeds/dist.new/x \
+  seeds/dist.old/x seeds/dist/x tests/harness/source-files.sh tests/harness/tree-state.sh
 rm .git
 # shellcheck disable=SC2016 # $COPY and $SANDBOX as play runs it
 play 'cd "$SANDBOX" && rm -rf "$COPY" && cp -R kept "$COPY" && cd "$COPY"'
+# Files that cannot be listed, or read, are refused too: TOOL fails, first on PATH.
+failing() {  # TOOL: prints a folder that holds a TOOL that fails
+  mkdir -p "$SANDBOX/failing/$1" && printf '#!/bin/sh\nexit 1\n' >"$SANDBOX/failing/$1/$1" &&
+    chmod +x "$SANDBOX/failing/$1/$1" && echo "$SANDBOX/failing/$1"
+}
+expect 1 "" env PATH="$(failing find):$PATH" sh -c '. tests/harness/source-files.sh && source_files .'
+expect 2 "tree-state.sh: cannot read the state of ." \
+  env PATH="$(failing find):$PATH" sh tests/harness/tree-state.sh .
+expect 2 "tree-state.sh: cannot read the state of ." \
+  env PATH="$(failing sha256sum):$PATH" sh tests/harness/tree-state.sh .
 
 # ./test.sh in a folder without .git, with stand-ins that pass a run of three tests: it passes;
 # and fails, saying so, when the run writes a file into tests/, or the state cannot be read.
@@ -121,10 +136,17 @@ cmp -s "$SANDBOX/held" "$SANDBOX/listed" ||
 echo "my own notes" >"$archive/my notes (1).txt"
 untouched=$(sh "$archive/tests/harness/tree-state.sh" "$archive") || untouched=""
 [ -n "$untouched" ] || fail_case "tree-state.sh cannot read the archive"
-expect 0 "every script's --help and wrong arguments handled, calling nothing" \
-  sh "$archive/tests/scripts/arguments-test.sh" "$archive"
+# The checks that look for the source's files, the archive's own, run on it from outside it
+# ($A: the archive): exit status | a line of what they print | the check
+while IFS='|' read -r status line check; do
+  expect "$status" "$line" env A="$archive" sh -c "$check"
+done <<'TABLE'
+0|every script's --help and wrong arguments handled, calling nothing|sh "$A/tests/scripts/arguments-test.sh" "$A"
+0|expect judges a status and a whole line; sandboxes go at the end; a start folder stays as it was|sh "$A/tests/scripts/cases-test.sh" "$A"
+0|expect-fail: passed (the check failed, as it should, with: FAILED: tests/scripts/toolchain-test.sh does not source cases.sh)|sh "$A/tests/harness/expect-fail.sh" "FAILED: tests/scripts/toolchain-test.sh does not source cases.sh" sh "$A/tests/scripts/planted/cases/unguarded.sh" "$A/tests/scripts/cases-test.sh" "$A"
+TABLE
 [ "$(sh "$archive/tests/harness/tree-state.sh" "$archive")" = "$untouched" ] ||
-  fail_case "the archive's state changed with a check that changes nothing"
+  fail_case "the archive's state changed with checks that change nothing"
 echo "a modder's edit" >>"$archive/README.md"
 [ "$(sh "$archive/tests/harness/tree-state.sh" "$archive")" != "$untouched" ] ||
   fail_case "the archive's state did not change with an edit of its README.md"
