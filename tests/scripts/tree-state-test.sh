@@ -1,12 +1,14 @@
 #!/bin/sh
 # tree-state-test.sh SOURCE: a copy of tests/harness/tree-state.sh, first in a git checkout of its
 # own, then in the same files without .git. Each change below must change the state it prints,
-# but for a change in a folder that .gitignore keeps out; each is undone before the next. Outside
-# a checkout ./test.sh (a copy, with stand-in tools first on PATH) must pass a run that changes
-# nothing and fail one that does, saying so. Last, SOURCE as its archive gives it (git archive of
-# its working tree, uncommitted edits too), unpacked in a folder without .git: source-files.sh
-# must list there what the archive holds, and its own arguments check and repository check must
-# work there, the archive left as it was.
+# but for a change in a folder that .gitignore keeps out; each is undone before the next. In
+# both, source-files.sh must list the files it should. Outside a checkout, a source that cannot
+# be listed or read is refused, and ./test.sh (a copy, with stand-in tools first on PATH) must
+# pass a run that changes nothing and fail one that does, or whose source cannot be read,
+# saying so. Last, SOURCE as its archive gives it (git archive of its working tree, uncommitted
+# edits too), unpacked in a folder without .git: source-files.sh must list there what the
+# archive holds, and the archive's own checks that look for its files must pass there, leaving
+# it as it was, while an edit changes its state.
 set -u
 [ $# -eq 1 ] || { echo "usage: tree-state-test.sh SOURCE" >&2; exit 2; }
 src=$1
@@ -31,14 +33,16 @@ state() { sh tests/harness/tree-state.sh .; }
 play() {
   # the change, as a shell command | "changed" or "same" | git, if it needs a checkout
   while IFS='|' read -r change expected needs; do
-    [ "$needs" = git ] && [ ! -d .git ] && continue
+    where=""
+    [ -d .git ] || where=" (no .git)"
+    [ "$needs$where" = "git (no .git)" ] && continue
     before=$(state)
     sh -c "$change"
     after=$(state)
     got=same
     [ "$before" != "$after" ] && got=changed
     if [ -z "$before" ] || [ "$got" != "$expected" ]; then
-      fail_case "$change${needs:- (no .git)}: the state is $got (\"$before\", then \"$after\")," \
+      fail_case "$change$where: the state is $got (\"$before\", then \"$after\")," \
         "expected $expected"
     fi
     eval "$1"
