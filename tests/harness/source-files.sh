@@ -8,7 +8,8 @@
 # source_files DIR: the source's files, one a line, by their paths from DIR, sorted as bytes: in
 # a checkout those git tracks (untracked files are no sources); elsewhere every file but those
 # of the folders that .gitignore keeps out (the build, the release folder and the release
-# step's passing dist.new/ and dist.old/). Exit status non-zero if they cannot be listed.
+# step's passing dist.new/ and dist.old/) and of a .git that git cannot use. Exit status
+# non-zero if they cannot be listed.
 in_checkout() {
   source_files_prefix=$(git -C "$1" rev-parse --show-prefix 2>/dev/null) &&
     [ -z "$source_files_prefix" ]
