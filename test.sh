@@ -14,7 +14,9 @@ Builds everything and runs every test through ctest: the native unit tests, the 
 AddressSanitizer and UndefinedBehaviorSanitizer with the fuzzers, the checks of the built DLL
 and release zip, and the end-to-end tests of the real DLL under Wine. It fails if any test
 fails, if a test that the source tree calls for did not run, or if the run changed the
-repository. With the environment variable CI set and not empty, compiler warnings are errors.
+repository. Every mode works in a git checkout and in the source without .git (a ZIP or a
+release's source archive); there a change is one to a file outside build/ and dist/, which
+is not named. With the environment variable CI set and not empty, compiler warnings are errors.
 One run at a time uses the checkout's build folder: another run waits for it, saying which.
   --quick     for editing: skip the tests labelled slow (the reproducible-build check,
               the fuzzers' exploring runs, the planted faults (*.catches.*) and the
@@ -131,9 +133,13 @@ scripts/prepare.sh --again ./test.sh cmake make g++ libgtest-dev libgmock-dev li
   clang libclang-rt-dev g++-mingw-w64-x86-64 wine wine64 zip unzip git shellcheck locales || exit 1
 lock_build test.sh "$given"
 
+# Sourced, for in_checkout: without .git, no change can be named.
+# shellcheck disable=SC1091 # source-files.sh is checked on its own
+. tests/harness/source-files.sh
 before=$(tests/harness/tree-state.sh .) ||
-  fail "the repository check cannot run outside a git checkout: run ./test.sh in a clone"
-status_before=$(git status --porcelain -uall 2>/dev/null || true)
+  fail "the repository check cannot read the source (see above), so no change to it could be seen"
+status_before=""
+in_checkout . && status_before=$(git status --porcelain -uall)
 werror=OFF
 [ -n "${CI:-}" ] && werror=ON
 # Every tree that has a test preset.
@@ -186,6 +192,8 @@ tests/harness/check-complete.sh ${label_filter:+--skipped "$skipped"} ${pattern:
 
 after=$(tests/harness/tree-state.sh .)
 if [ "$before" != "$after" ]; then
+  in_checkout . || fail "the test run changed the repository: a file outside build/ and dist/" \
+    "was added, removed or changed (without .git, which one cannot be said)"
   status_after=$(git status --porcelain -uall 2>/dev/null || true)
   new=$(printf '%s\n' "$status_after" | grep -vxF -e "$status_before" || true)
   fail "the test run changed the repository: ${new:-the contents of files that were changed before}"

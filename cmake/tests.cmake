@@ -12,6 +12,16 @@ function(add_catches_test name message)
   endif()
 endfunction()
 
+# camp_glob(VAR DIR PATTERN...): the files of DIR that match a PATTERN, found anew on each
+# build. A [ in DIR (a checkout in "mods [old]/") would start a class of the pattern: there it
+# is [[], a class of [ alone.
+function(camp_glob var dir)
+  string(REPLACE "[" "[[]" dir "${dir}")
+  list(TRANSFORM ARGN PREPEND "${dir}/")
+  file(GLOB files CONFIGURE_DEPENDS ${ARGN})
+  set(${var} ${files} PARENT_SCOPE)
+endfunction()
+
 # Every planted fault in FOLDER (planted/ of the current tests/TIER, or planted/CHECK/ in it),
 # one file each, a test TIER.catches.NAME (TIER.CHECK.catches.NAME) for the file NAME.EXT:
 #   add_planted_faults(FOLDER GLOB PATTERN... COMMAND TEMPLATE... [EACH FUNCTION]
@@ -34,11 +44,7 @@ function(add_planted_faults folder)
   if(CMAKE_MATCH_2)
     string(APPEND tier ".${CMAKE_MATCH_2}")
   endif()
-  set(patterns)
-  foreach(pattern IN LISTS planted_GLOB)
-    list(APPEND patterns ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/${pattern})
-  endforeach()
-  file(GLOB files CONFIGURE_DEPENDS ${patterns})
+  camp_glob(files ${CMAKE_CURRENT_SOURCE_DIR}/${folder} ${planted_GLOB})
   if(NOT files)
     message(FATAL_ERROR "${folder}: no planted fault matches ${planted_GLOB}")
   endif()

@@ -1,8 +1,9 @@
 #!/bin/sh
-# arguments-test.sh SOURCE: every script of SOURCE (a git checkout: each tracked file named *.sh or
-# *.sh.in, or whose first line runs sh or bash) on --help and on a wrong argument, with stand-in
-# tools first on PATH (standins.sh) and every package reported missing. --help must print its
-# usage and exit 0, a wrong argument exit 2, and neither may call a tool: no install, no build.
+# arguments-test.sh SOURCE: every script of SOURCE (each file that source-files.sh lists named
+# *.sh or *.sh.in, or whose first line runs sh or bash) on --help and on a wrong argument, with
+# stand-in tools first on PATH (standins.sh) and every package reported missing. --help must
+# print its usage and exit 0, a wrong argument exit 2, and neither may call a tool: no install,
+# no build.
 # Each script has rows of its own in the table below, or a row "SCRIPT|-|why it takes none";
 # a self-test tests/scripts/NAME-test.sh has its row by its name (without SOURCE, its usage),
 # and a planted fault (tests/*/planted/) needs none, as only its check runs it. A script without
@@ -13,10 +14,19 @@ set -u
 src=$1
 # shellcheck disable=SC1091 # cases.sh is checked on its own
 . "$(dirname "$0")/cases.sh"
-files=$(git -C "$src" ls-files) || files=""
-[ -n "$files" ] || { echo "arguments: git ls-files lists nothing in $src"; exit 1; }
-# shellcheck disable=SC2046 # the top-level names of the checkout, none holding a space
+# shellcheck disable=SC1091 # source-files.sh is checked on its own
+. "$(dirname "$0")/../harness/source-files.sh"
+files=$(source_files "$src") || files=""
+[ -n "$files" ] || { echo "arguments: source-files.sh lists nothing in $src"; exit 1; }
+# The top-level names of the source, a word each, whatever they hold (outside a checkout, a
+# modder's own file counts too).
+set -f
+IFS='
+'
+# shellcheck disable=SC2046 # split at line ends alone, and unglobbed
 sandbox "$src" $(printf '%s\n' "$files" | cut -d / -f 1 | LC_ALL=C sort -u)
+set +f
+unset IFS
 bin=$SANDBOX/bin
 sh "$(dirname "$0")/standins.sh" "$bin"
 printf '%s\n' "$files" | while IFS= read -r file; do
@@ -146,6 +156,7 @@ sh tests/harness/fixed-layout.sh|2|usage
 .ci/run|-|the CI's own entry: it takes no arguments and runs ./test.sh
 sh scripts/build-lock.sh|-|sourced by ./build.sh, ./test.sh and ./bench.sh, once their arguments are checked
 sh tests/scripts/cases.sh|-|sourced by the self-tests
+sh tests/harness/source-files.sh|-|sourced by ./test.sh, tree-state.sh and the checks that look for the source's files
 sh tests/scripts/planted-tree.sh|-|sourced by the planted faults of tests/scripts/, which give it their own arguments
 sh tests/wine/wine-run.sh.in|-|a template: CMake makes build/windows/wine-run.sh of it, which passes its arguments to Wine
 sh tests/scripts/standins.sh|2|usage: standins.sh BIN

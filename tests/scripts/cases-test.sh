@@ -68,8 +68,10 @@ mkdir "a folder"; exit 0|1|FAILED: left in the folder the test started in (START
 rm mine; finish passed|1|FAILED: gone from the folder the test started in (START): mine
 TABLE
 # Every self-test keeps that guard: it sources cases.sh, and sets no trap on EXIT of its own.
-selftests=$(git -C "$1" ls-files 'tests/*-test.sh' | grep -v '/planted/')
-[ -n "$selftests" ] || fail_case "git ls-files finds no self-test (tests/*-test.sh) in $1"
+# shellcheck disable=SC1091 # source-files.sh is checked on its own
+. "$1/tests/harness/source-files.sh"
+selftests=$(source_files "$1" | grep -x 'tests/.*-test\.sh' | grep -v '/planted/')
+[ -n "$selftests" ] || fail_case "source-files.sh finds no self-test (tests/*-test.sh) in $1"
 for selftest in $selftests; do
   grep -qE '^\. ".*/cases\.sh"$' "$1/$selftest" ||
     fail_case "$selftest does not source cases.sh, which keeps the folder it starts in as it was"

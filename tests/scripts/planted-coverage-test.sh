@@ -1,7 +1,7 @@
 #!/bin/sh
 # planted-coverage-test.sh SOURCE [FILE...]: every failure the harness can report is the expected
-# message of a planted fault of its own check. It finds the harness's sources in SOURCE (a git
-# checkout) by itself: every file that git tracks under tests/, but for the planted faults, C++
+# message of a planted fault of its own check. It finds the harness's sources in SOURCE by
+# itself: every file that source-files.sh lists under tests/, but for the planted faults, C++
 # by its extension (.cpp, .h), shell by its extension (.sh, .sh.in) or first line; and reads
 # each FILE too, a source of either kind, named by its extension. From each failure report it
 # takes its fixed text: the longest run of plain text between the parts that vary (format
@@ -34,6 +34,8 @@ shift
 caller=$PWD  # a relative FILE is the caller's
 # shellcheck disable=SC1091 # cases.sh is checked on its own
 . "$(dirname "$0")/cases.sh"
+# shellcheck disable=SC1091 # source-files.sh is checked on its own
+. "$(dirname "$0")/../harness/source-files.sh"
 sandbox "$src"
 work=$SANDBOX
 cd "$src" || exit 2
@@ -123,8 +125,9 @@ reports() {  # FILE cpp|sh
   ' "$1" >>"$work/reports" || stop "cannot read $1"
 }
 : >"$work/reports"
-# The sources: git's tracked files under tests/ but the planted faults, then each FILE.
-git ls-files tests >"$work/tracked" 2>/dev/null || : >"$work/tracked"
+# The sources: the source's files (source-files.sh) under tests/ but the planted faults, then
+# each FILE.
+{ source_files . | grep '^tests/' || :; } >"$work/tracked"
 while IFS= read -r file; do
   case $file in
     tests/*/planted/*) ;;
@@ -134,7 +137,7 @@ while IFS= read -r file; do
       echo "sh$tab$file" ;;
   esac
 done <"$work/tracked" >"$work/sources"
-[ -s "$work/sources" ] || stop "git ls-files finds no harness source in $src"
+[ -s "$work/sources" ] || stop "source-files.sh finds no harness source in $src"
 for file; do
   # By its path from SOURCE, where it has one, for its tier.
   file=$(cd "$caller" && cd "$(dirname "$file")" && pwd)/$(basename "$file") || exit 2

@@ -26,8 +26,10 @@ if [ $# -gt 0 ]; then
   printf '%s\n' "$@" >"$list"
 else
   # Found by name and by first line, so that a new script is checked without being listed.
-  find "$src" \( -path "$src/build" -o -path "$src/.git" \) -prune -o -type f -print |
+  # From SOURCE itself, as a [ or * of its path would make a pattern of -path.
+  (cd "$src" && find . \( -path ./build -o -path ./.git \) -prune -o -type f -print) |
     while IFS= read -r file; do
+      file=$src/${file#./}
       case $file in
         *.sh | *.sh.in) echo "$file" ;;
         *) head -n 1 "$file" 2>/dev/null | grep -qE '^#! */(usr/)?bin/(env +)?(ba)?sh' &&
