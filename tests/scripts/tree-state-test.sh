@@ -98,16 +98,16 @@ expect 2 "tree-state.sh: cannot read the state of ." \
 expect 2 "tree-state.sh: cannot read the state of ." \
   env PATH="$(failing sha256sum):$PATH" sh tests/harness/tree-state.sh .
 
-# ./test.sh in a folder without .git, with stand-ins that pass a run of three tests: it passes;
+# ./test.sh in a folder without .git, with stand-ins that pass a run of six tests (the three
+# listed, one for each table's row): it passes;
 # and fails, saying so, when the run writes a file into tests/, or the state cannot be read.
 plain=$SANDBOX/plain
 # shellcheck disable=SC2317 # called through expect
 in_plain() { (cd "$plain" && env PATH="$SANDBOX/bin:$PATH" "$@"); }
-mkdir -p "$plain/tests" && cp -R "$src/test.sh" "$src/scripts" "$src/CMakePresets.json" "$plain/" &&
-  cp -R "$src/tests/harness" "$plain/tests/" &&
-  printf 'Unit.A\npe.imports\nsanitize.Unit.A\n' >"$plain/tests/run-holds.txt" || exit 1
 sh "$src/tests/scripts/standins.sh" "$SANDBOX/bin"
-expect 0 "check-complete: all 3 tests that the run must hold ran and passed" \
+mkdir -p "$plain/tests" && cp -R "$src/test.sh" "$src/scripts" "$src/CMakePresets.json" "$plain/" &&
+  cp -R "$src/tests/harness" "$plain/tests/" && cp -R "$SANDBOX/bin/tree/." "$plain/" || exit 1
+expect 0 "check-complete: all 6 tests that the run must hold ran and passed" \
   in_plain env STANDIN_CTEST=pass ./test.sh
 expect 1 "test.sh: the test run changed the repository: a file outside build/ and dist/ was added, removed or changed (without .git, which one cannot be said)" \
   in_plain env STANDIN_CTEST=writes-source ./test.sh
