@@ -22,7 +22,8 @@ endfunction()
 # decorated name holds @ signs of its own). In TEMPLATE, the tier's check, <FILE> is the
 # file's path, <NAME> its name, <FOLDER> the test's own scratch folder (also the folder it runs
 # in), and <EACH> what FUNCTION(FILE NAME VAR) sets VAR to, for what a file needs built (a
-# plug-in, a test binary). Found anew on each build: a new file is a new test, without a line of
+# plug-in, a test binary); what it sets VAR_PROPERTIES to goes to that file's test alone (a
+# fixture that builds it). Found anew on each build: a new file is a new test, without a line of
 # CMake. check-complete.sh holds the list of tests to the same names.
 function(add_planted_faults folder)
   cmake_parse_arguments(PARSE_ARGV 1 planted "" "EACH" "GLOB;COMMAND;VARIABLES;PROPERTIES")
@@ -54,6 +55,7 @@ function(add_planted_faults folder)
     endforeach()
     camp_test_folder(scratch ${test})
     set(each)
+    set(each_PROPERTIES)
     if(planted_EACH)
       cmake_language(CALL ${planted_EACH} ${file} ${name} each)
     endif()
@@ -66,8 +68,8 @@ function(add_planted_faults folder)
       list(APPEND command "${arg}")
     endforeach()
     add_catches_test(${test} "${message}" COMMAND ${command} WORKING_DIRECTORY ${scratch})
-    if(planted_PROPERTIES)
-      set_tests_properties(${test} PROPERTIES ${planted_PROPERTIES})
+    if(planted_PROPERTIES OR each_PROPERTIES)
+      set_tests_properties(${test} PROPERTIES ${planted_PROPERTIES} ${each_PROPERTIES})
     endif()
   endforeach()
 endfunction()
