@@ -54,6 +54,7 @@ bad() {
   echo "$*"
   status=1
 }
+failed() { bad "the $1 build failed (its output is above): $2"; }  # WHICH COPY
 odd="camp (copy) 'x' & \$HOME é ı"
 copy_in() { if [ "$2" = first ]; then echo "$1/camp"; else echo "$1/$odd"; fi; }
 
@@ -103,7 +104,7 @@ build() {  # ROLE SOURCE -D...
   (enter "$role" && copy "$src" "$role" "$copy" && cd "$copy" &&
     cmake --preset windows -DCAMP_TESTS=OFF "$@" >/dev/null &&
     cmake --build --preset windows -j 4 >/dev/null) ||
-    bad "the $role build failed (its output is above): $copy"
+    failed "$role" "$copy"
 }
 
 left_nothing() {  # FOLDER: its builds left their TMPDIR, FOLDER/temp, empty
@@ -148,7 +149,7 @@ runner() {  # SOURCE
   (TMPDIR=$PWD/runner/temp && export TMPDIR && copy "$1" second "$copy" && cd "$copy" &&
     cmake --preset windows -DCAMP_TESTS=ON >/dev/null &&
     cmake --build --preset windows -j 4 --target runner >/dev/null) ||
-    bad "the runner build failed (its output is above): $copy"
+    { failed runner "$copy"; return; }
   cat >runner/bin/wine <<'EOF_WINE'
 #!/bin/sh
 [ "$WINEPREFIX" = "$WANT_PREFIX" ]
