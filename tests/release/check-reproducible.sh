@@ -7,7 +7,7 @@ usage() {
   cat <<'TEXT'
 Usage: check-reproducible.sh build first|second SOURCE [-DNAME=VALUE...]
        check-reproducible.sh compare FIRST SECOND
-       check-reproducible.sh runner SOURCE
+       check-reproducible.sh tests SOURCE [TARGET...]
        check-reproducible.sh check FIRST SECOND SOURCE
        check-reproducible.sh seen first|second
 Two release builds of the same sources, each in a copy and an environment of its own, must
@@ -22,10 +22,11 @@ give byte-identical release files. Each step works in the current folder.
   compare  FIRST and SECOND, folders that build made, saw other dates and day names (first,
            since without that the bytes prove nothing), hold the same bytes of each file
            that FIRST's release-files.txt lists, and their TMPDIRs were left empty
-  runner   in runner/, a copy of SOURCE made as the second's is, build the runner of the Wine
-           tests: its wine-run.sh must start Wine in that build's own prefix, and the build
-           must leave its TMPDIR empty
-  check    compare, then runner: the whole check, on a pair that build made
+  tests    in tests/, a copy of SOURCE made as the second's is, configure the test tree: its
+           wine-run.sh must start Wine in that build's own prefix; then build each TARGET
+           there, leaving TMPDIR empty
+  check    compare, then tests with the Wine tests' runner: the whole check, on a pair that
+           build made
   seen     the first step of build alone: what a build step sees in that environment
   --help   show this text
 TEXT
@@ -42,7 +43,7 @@ case ${1:-} in
   build) [ $# -ge 3 ] || wrong "build takes first or second, and SOURCE"; role "$2"
     [ -d "$3" ] || wrong "$3 is not a folder" ;;
   compare) [ $# -eq 3 ] || wrong "compare takes FIRST and SECOND"; built "$2"; built "$3" ;;
-  runner) { [ $# -eq 2 ] && [ -d "$2" ]; } || wrong "runner takes SOURCE, a folder" ;;
+  tests) { [ $# -ge 2 ] && [ -d "$2" ]; } || wrong "tests takes SOURCE, a folder" ;;
   check) { [ $# -eq 4 ] && [ -d "$4" ]; } || wrong "check takes FIRST, SECOND and SOURCE"
     built "$2"; built "$3" ;;
   seen) [ $# -eq 2 ] || wrong "seen takes first or second"; role "$2" ;;
@@ -139,33 +140,34 @@ compare() {  # FIRST SECOND
   left_nothing "$2"
 }
 
-# The test tree as far as the runner, from a path like the second's: the stand-in host links
-# its .def, and the runner its resource script, from that path too; and its wine-run.sh, with
-# a stand-in Wine that passes only in that build's own prefix.
-runner() {  # SOURCE
-  rm -rf ./runner
-  mkdir -p runner/temp runner/bin
-  copy=$PWD/runner/$odd
-  (TMPDIR=$PWD/runner/temp && export TMPDIR && copy "$1" second "$copy" && cd "$copy" &&
+# The test tree from a path like the second's: configured, its wine-run.sh, with a stand-in
+# Wine that passes only in that build's own prefix; and each TARGET built from there (the
+# runner: the stand-in host links its .def, and the runner its resource script, from that path).
+tests() {  # SOURCE TARGET...
+  src=$1
+  shift
+  rm -rf ./tests && mkdir -p tests/temp tests/bin
+  copy=$PWD/tests/$odd
+  (TMPDIR=$PWD/tests/temp && export TMPDIR && copy "$src" second "$copy" && cd "$copy" &&
     cmake --preset windows -DCAMP_TESTS=ON >/dev/null &&
-    cmake --build --preset windows -j 4 --target runner >/dev/null) ||
-    { failed runner "$copy"; return; }
-  cat >runner/bin/wine <<'EOF_WINE'
+    { [ $# -eq 0 ] || cmake --build --preset windows -j 4 --target "$@" >/dev/null; }) ||
+    { failed "test tree's" "$copy"; return; }
+  cat >tests/bin/wine <<'EOF_WINE'
 #!/bin/sh
 [ "$WINEPREFIX" = "$WANT_PREFIX" ]
 EOF_WINE
-  chmod +x runner/bin/wine
-  WANT_PREFIX=$copy/build/windows/wineprefix PATH=$PWD/runner/bin:$PATH \
+  chmod +x tests/bin/wine
+  WANT_PREFIX=$copy/build/windows/wineprefix PATH=$PWD/tests/bin:$PATH \
     sh "$copy/build/windows/wine-run.sh" runner.exe >/dev/null 2>&1 ||
     bad "wine-run.sh cannot start Wine in its prefix from a checkout at $copy"
-  left_nothing runner
+  left_nothing tests
 }
 
 case $1 in
   build) shift; build "$@" ;;
   compare) compare "$2" "$3" ;;
-  runner) runner "$2" ;;
-  check) compare "$2" "$3"; runner "$4" ;;
+  tests) shift; tests "$@" ;;
+  check) compare "$2" "$3"; tests "$4" runner ;;
   seen) (enter "$2") ;;
 esac
 exit $status
