@@ -32,7 +32,8 @@ endfunction()
 # decorated name holds @ signs of its own). In TEMPLATE, the tier's check, <FILE> is the
 # file's path, <NAME> its name, <FOLDER> the test's own scratch folder (also the folder it runs
 # in), and <EACH> what FUNCTION(FILE NAME VAR) sets VAR to, for what a file needs built (a
-# plug-in, a test binary). Found anew on each build: a new file is a new test, without a line of
+# plug-in, a test binary); what it sets VAR_PROPERTIES to goes to that file's test alone (a
+# fixture that builds it). Found anew on each build: a new file is a new test, without a line of
 # CMake. check-complete.sh derives the same names from the files itself, so that a file this
 # loses is a test missed by name.
 function(add_planted_faults folder)
@@ -61,6 +62,7 @@ function(add_planted_faults folder)
     endforeach()
     camp_test_folder(scratch ${test})
     set(each)
+    set(each_PROPERTIES)
     if(planted_EACH)
       cmake_language(CALL ${planted_EACH} ${file} ${name} each)
     endif()
@@ -73,8 +75,8 @@ function(add_planted_faults folder)
       list(APPEND command "${arg}")
     endforeach()
     add_catches_test(${test} "${message}" COMMAND ${command} WORKING_DIRECTORY ${scratch})
-    if(planted_PROPERTIES)
-      set_tests_properties(${test} PROPERTIES ${planted_PROPERTIES})
+    if(planted_PROPERTIES OR each_PROPERTIES)
+      set_tests_properties(${test} PROPERTIES ${planted_PROPERTIES} ${each_PROPERTIES})
     endif()
   endforeach()
 endfunction()

@@ -132,6 +132,8 @@ sh tests/release/dist-interrupt-test.sh packaging/make-dist.sh build|2|usage
 sh tests/release/check-zip.sh cmake zip dll|2|usage
 sh tests/release/check-zip-version.sh cmake dll|2|usage
 sh tests/release/check-reproducible.sh|2|usage
+sh tests/release/check-reproducible.sh --help|0|usage: check-reproducible.sh
+sh tests/release/check-reproducible.sh build third .|2|first or second, not third
 sh tests/release/planted/reproducible-build/other-build.sh|2|usage
 sh tests/release/zip-faults-test.sh cmake|2|usage
 sh tests/release/make-dist-arguments-test.sh packaging/make-dist.sh|2|usage

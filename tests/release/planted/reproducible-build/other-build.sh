@@ -1,7 +1,10 @@
 #!/bin/sh
 # expect: DIFFERENT: CampUpkeep.asi
-# other-build.sh SOURCE: check-reproducible.sh with a second build that is not the same (a debug
-# build). It works in the current folder.
+# against: the pair's first build
+# other-build.sh SOURCE FIRST: check-reproducible.sh on the pair's first build FIRST and a
+# second that is not the same (a debug build). It works in the current folder.
 set -eu
-[ $# -eq 1 ] || { echo "usage: other-build.sh SOURCE" >&2; exit 2; }
-sh "$(dirname "$0")/../../check-reproducible.sh" "$1" -DCMAKE_BUILD_TYPE=Debug
+[ $# -eq 2 ] || { echo "usage: other-build.sh SOURCE FIRST" >&2; exit 2; }
+check=$(dirname "$0")/../../check-reproducible.sh
+sh "$check" build second "$1" -DCMAKE_BUILD_TYPE=Debug
+sh "$check" compare "$2" second

@@ -1,8 +1,9 @@
 #!/bin/sh
 # expect: DIFFERENT: CampUpkeep.asi
-# time-zone.sh SOURCE [COMMAND...]: check-reproducible.sh on a copy of SOURCE whose build puts
-# what COMMAND prints into the DLL's resources: unless given, date +%F, the day of the build where
-# it is made, as __DATE__ would. It works in planted-source/ of the current folder.
+# time-zone.sh SOURCE [COMMAND...]: check-reproducible.sh on two builds of a copy of SOURCE
+# whose build puts what COMMAND prints into the DLL's resources: unless given, date +%F, the
+# day of the build where it is made, as __DATE__ would. Both builds take the plant, each in its
+# own time zone. It works in planted-source/ of the current folder.
 set -eu
 [ $# -ge 1 ] || { echo "usage: time-zone.sh SOURCE [COMMAND...]" >&2; exit 2; }
 src=$1
@@ -17,7 +18,10 @@ if(WIN32)
   file(APPEND \${CMAKE_BINARY_DIR}/version.rc "STRINGTABLE\\nBEGIN\\n  1 \\"\${planted}\\"\\nEND\\n")
 endif()
 EOF_CMAKE
+check=$(dirname "$0")/../../check-reproducible.sh
 status=0
-sh "$(dirname "$0")/../../check-reproducible.sh" "$PWD/planted-source" || status=$?
+{ sh "$check" build first "$PWD/planted-source" &&
+  sh "$check" build second "$PWD/planted-source" && sh "$check" compare first second; } ||
+  status=$?
 rm -rf planted-source
 exit $status
