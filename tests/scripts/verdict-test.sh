@@ -1,8 +1,9 @@
 #!/bin/sh
-# verdict-test.sh: tests/wine/verdict.sh on a table of stand-in runs, each a shell command in
-# place of a scenario run: every exit status that is not 0 fails it, as does a runner's failure
-# line or a last line that is not the pass line; text that merely holds "FAIL" does not. Its
-# --help and a wrong option run nothing and make nothing. It works in a sandbox (cases.sh).
+# verdict-test.sh SOURCE: tests/wine/verdict.sh on a table of stand-in runs, each a shell
+# command in place of a scenario run: every exit status that is not 0 fails it, as does a
+# runner's failure line or a last line that is not the pass line; text that merely holds "FAIL"
+# does not. Its --help and a wrong option run nothing and make nothing. It works in a sandbox
+# (cases.sh).
 set -u
 [ $# -eq 1 ] || { echo "usage: verdict-test.sh SOURCE" >&2; exit 2; }
 verdict=$(cd "$1" && pwd)/tests/wine/verdict.sh
