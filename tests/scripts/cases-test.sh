@@ -19,7 +19,7 @@ if [ -n "$(git status --porcelain)" ] ||
   fail_case "the copy is not a clean git checkout holding tests/scripts/cases.sh"
 fi
 # Each row a test of its own, run apart: the command it gives expect | the line | the status |
-# the line, after the command, that says what expect expected and got (none: expect passed it)
+# the line, after the command, that says what expect got and expected (none: expect passed it)
 while IFS='|' read -r command line status report; do
   # The copy's path comes in as an argument: written into the script, the shell would read it.
   printf '. "%s/tests/scripts/cases.sh"\nexpect %s "%s" sh -c "%s"\nfinish passed\n' "\$1" \
@@ -36,13 +36,13 @@ while IFS='|' read -r command line status report; do
 done <<'TABLE'
 echo one; echo two; exit 3|two|3|
 exit 0||0|
-echo one; exit 3|one|2|expected exit status 2 and the line: one; got exit status 3 and:
-echo one; exit 0|one|1|expected exit status 1 and the line: one; got exit status 0 and:
-echo one two|one|0|expected exit status 0 and the line: one; got exit status 0 and:
-echo one|one two|0|expected exit status 0 and the line: one two; got exit status 0 and:
-echo xone|one|0|expected exit status 0 and the line: one; got exit status 0 and:
-echo one|o.e|0|expected exit status 0 and the line: o.e; got exit status 0 and:
-echo one||0|expected exit status 0 and no output; got exit status 0 and:
+echo one; exit 3|one|2|exit status 3, expected 2 and the line: one; it printed:
+echo one; exit 0|one|1|exit status 0, expected 1 and the line: one; it printed:
+echo one two|one|0|exit status 0, expected 0 and the line: one; it printed:
+echo one|one two|0|exit status 0, expected 0 and the line: one two; it printed:
+echo xone|one|0|exit status 0, expected 0 and the line: one; it printed:
+echo one|o.e|0|exit status 0, expected 0 and the line: o.e; it printed:
+echo one||0|exit status 0, expected 0 and no output; it printed:
 echo one >&2; exit 1|one|1|
 TABLE
 # What the command printed, both streams, is left in $OUTPUT for the row's further checks,

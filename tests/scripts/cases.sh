@@ -14,10 +14,11 @@
 # no name it did not make. Called again, it makes $COPY afresh in the same $SANDBOX.
 #
 # expect STATUS LINE COMMAND...: runs COMMAND (standard output and error together); unless it
-# exits with STATUS and one line of what it printed is LINE, whole, the case fails, saying on
-# one line what it expected and what it got, then all it printed. An empty LINE: COMMAND must
-# print nothing. Either way it leaves what COMMAND printed in $OUTPUT, for a row that checks
-# more of it (a text that must be absent, the command it prints), so that no row runs twice.
+# exits with STATUS and one line of what it printed is LINE, whole, the case fails, naming
+# COMMAND, then saying on one line the status it got and what it expected, then all it printed.
+# An empty LINE: COMMAND must print nothing. Either way it leaves what COMMAND printed in
+# $OUTPUT, for a row that checks more of it (a text that must be absent, the command it
+# prints), so that no row runs twice.
 #
 # fail_case TEXT...: a case that failed in a way of its own: prints TEXT.
 # finish TEXT: ends the test, printing TEXT if no case failed; exit status 1 if one did.
@@ -78,9 +79,8 @@ expect() {
       return 0
     fi
   fi
-  fail_case "$(printf '%s\n  expected exit status %s and %s; got exit status %s and:\n%s' \
-    "$*" "$cases_status" "${cases_line:+the line: }${cases_line:-no output}" "$cases_got" \
-    "$OUTPUT")"
+  fail_case "$(printf '%s\n  exit status %s, expected %s and %s; it printed:\n%s' "$*" \
+    "$cases_got" "$cases_status" "${cases_line:+the line: }${cases_line:-no output}" "$OUTPUT")"
   return 1
 }
 finish() {
