@@ -45,16 +45,15 @@ chmod +x fuzzer
 mkdir seeds
 printf 'DailyMaintenanceCost=750\n' >seeds/Earlier
 : >seeds/Nothing
-status=0
-bad() {
-  printf 'FAILED: %s\n' "$*"
-  status=1
-}
+# bad TEXT: a check of a row past its status and line failed (fail_case); written as bad, a
+# report that scripts.planted-coverage holds to a planted fault of its own.
+bad() { fail_case "$*"; }
 # how: - (RUNS 0), --table, explore (RUNS 3), or seeds it cannot read (empty: only an empty
 # file, no-seeds: no folder, row-lost: a row of the table without its seed) | the input (printf
 # escapes) | what the fuzzer says | its status | the status and a line run-fuzzer.sh must end
-# with | the cents of the row it adds (with --table)
+# with (SANDBOX: the sandbox, where it runs) | the cents of the row it adds (with --table)
 while IFS='|' read -r table input says code expected line cents; do
+  case $line in *SANDBOX*) line=${line%%SANDBOX*}$SANDBOX${line#*SANDBOX} ;; esac
   printf 'Earlier|750|DailyMaintenanceCost=750\\n\nNothing|unchanged|\n' >table.txt
   rm -rf added runs-made && cp -R seeds added
   set -- 0 ./fuzzer added
@@ -68,18 +67,13 @@ while IFS='|' read -r table input says code expected line cents; do
       set -- --table table.txt "$@"
       ;;
   esac
-  out=$(INPUT=$input SAYS=$says STATUS=$code sh "$run_fuzzer" "$@" 2>&1)
-  got=$?
-  case=$(printf '%s|%s|%s' "$table" "$input" "$says")
-  if [ "$got" != "$expected" ] || ! printf '%s\n' "$out" | grep -qF -- "$line"; then
-    bad "$case: expected status $expected and \"$line\", got $got:"
-    printf '%s\n' "$out"
+  expect "$expected" "$line" env INPUT="$input" SAYS="$says" STATUS="$code" sh "$run_fuzzer" "$@" ||
     continue
-  fi
+  case=$(printf '%s|%s|%s' "$table" "$input" "$says")
   if [ -z "$input" ] || [ "$expected" = 0 ]; then continue; fi
   # shellcheck disable=SC2059 # the input is written in printf's escapes, as the stand-in does
   printf "$input" >wanted
-  command=$(printf '%s\n' "$out" | tail -n 1)
+  command=$(printf '%s\n' "$OUTPUT" | tail -n 1)
   case $command in "  cp "* | "  printf "*) ;; *) continue ;; esac
   (eval "$command") || { bad "$case: its command failed: $command"; continue; }
   if [ "$table" = - ]; then
@@ -97,23 +91,21 @@ while IFS='|' read -r table input says code expected line cents; do
       bad "$case: the row it adds does not hold the failing input's bytes: $row"
   fi
 done <<'TABLE'
--||played @played@ inputs, digest 1|0|0|played 2 inputs|
--||played 1 inputs, digest 1|0|1|the fuzzer played 1 inputs, not 2: the empty one, the 1 seeds|
--||Done 0 runs|0|1|the fuzzer played an unknown number of inputs, not 2|
-explore||played @played@ inputs, digest 1|0|0|played 5 inputs|
-explore||played @played@ inputs, digest @run@|0|1|a second run of the same build played other inputs: 5 2, not 5 1|
-explore||fixed-layout.sh: setarch -R is refused here\nplayed @played@ inputs, digest @run@|0|0|so a second run is not held to the same inputs|
-empty|||0|2|the seeds folder added holds no inputs|
-no-seeds|||0|2|no seeds folder added|
-row-lost|||0|2|the seeds folder added lacks the rows Lost of table.txt|
--|DailyMaintenanceCost=750\n||1|1|the seed added/Earlier fails|
--|Daily=\t 5%%'\\\174\r\n\000\377x||1|1|add it to the seeds with:|
---table|DailyMaintenanceCost= 7\n|fee 7, the rules say 1234|1|1|add it to the settings cases with:|unchanged
---table|DailyMaintenanceCost=-5\n\000|fee 5, the rules say -5|1|1|add it to the settings cases with:|-5
---table|Daily=\t 5%%'\\\174\r\n\000\377x\\x41|fee 5, the rules say 0|1|1|add it to the settings cases with:|0
---table|\001|==ERROR: AddressSanitizer|1|1|with this, CENTS made the cents the rules give for it:|CENTS
--||fee 5, the rules say 0|77|77|and kept no input|
+-||played @played@ inputs, digest 1|0|0|played 2 inputs, digest 1|
+-||played 1 inputs, digest 1|0|1|run-fuzzer.sh: the fuzzer played 1 inputs, not 2: the empty one, the 1 seeds in added that are not empty and 0 runs|
+-||Done 0 runs|0|1|run-fuzzer.sh: the fuzzer played an unknown number of inputs, not 2: the empty one, the 1 seeds in added that are not empty and 0 runs|
+explore||played @played@ inputs, digest 1|0|0|played 5 inputs, digest 1|
+explore||played @played@ inputs, digest @run@|0|1|run-fuzzer.sh: a second run of the same build played other inputs: 5 2, not 5 1|
+explore||fixed-layout.sh: setarch -R is refused here\nplayed @played@ inputs, digest @run@|0|0|run-fuzzer.sh: addresses vary here, so a second run is not held to the same inputs|
+empty|||0|2|run-fuzzer.sh: the seeds folder added holds no inputs|
+no-seeds|||0|2|run-fuzzer.sh: no seeds folder added|
+row-lost|||0|2|run-fuzzer.sh: the seeds folder added lacks the rows Lost of table.txt|
+-|DailyMaintenanceCost=750\n||1|1|run-fuzzer.sh: the seed added/Earlier fails; a copy is kept in SANDBOX/failing-input|
+-|Daily=\t 5%%'\\\174\r\n\000\377x||1|1|run-fuzzer.sh: the failing input is kept in SANDBOX/failing-input; add it to the seeds with:|
+--table|DailyMaintenanceCost= 7\n|fee 7, the rules say 1234|1|1|run-fuzzer.sh: the failing input is kept in SANDBOX/failing-input; add it to the settings cases with:|unchanged
+--table|DailyMaintenanceCost=-5\n\000|fee 5, the rules say -5|1|1|run-fuzzer.sh: the failing input is kept in SANDBOX/failing-input; add it to the settings cases with:|-5
+--table|Daily=\t 5%%'\\\174\r\n\000\377x\\x41|fee 5, the rules say 0|1|1|run-fuzzer.sh: the failing input is kept in SANDBOX/failing-input; add it to the settings cases with:|0
+--table|\001|==ERROR: AddressSanitizer|1|1|run-fuzzer.sh: the failing input is kept in SANDBOX/failing-input; add it to the settings cases with this, CENTS made the cents the rules give for it:|CENTS
+-||fee 5, the rules say 0|77|77|run-fuzzer.sh: the fuzzer failed (exit status 77) and kept no input|
 TABLE
-[ $status = 0 ] &&
-  echo "run-fuzzer.sh holds each run to its seeds and runs, and keeps and names every failing input"
-exit $status
+finish "run-fuzzer.sh holds each run to its seeds and runs, and keeps and names every failing input"

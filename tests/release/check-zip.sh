@@ -28,7 +28,7 @@ bad() {
 files=$(cd "$work/unpacked" && find . -mindepth 1 | sed 's|^\./||' | LC_ALL=C sort | tr '\n' ' ')
 [ "$files" = \
   "CampUpkeep-LICENSE.txt CampUpkeep-README.txt CampUpkeep.asi maintenance_config.ini " ] ||
-  bad "the zip holds: $files"
+  bad "the zip holds: ${files% }"
 
 cmp -s "$dll" "$work/unpacked/CampUpkeep.asi" || bad "CampUpkeep.asi is not the DLL as built"
 

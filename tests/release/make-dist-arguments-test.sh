@@ -15,15 +15,13 @@ make_dist=$1
 build=$2
 dll=$build/$(sed -n 1p "$build/release-files.txt")
 zip=$build/$(sed -n 2p "$build/release-files.txt")
-status=0
-bad() {
-  echo "$*"
-  status=1
-}
+# bad TEXT: a check of a row past its status and line failed (fail_case); written as bad, a
+# report that scripts.planted-coverage holds to a planted fault of its own.
+bad() { fail_case "$*"; }
 # status | the arguments (BUILD is the real build, NONE a folder that does not exist, EMPTY and
 # GONE builds whose list names no file or a file that is not there, DIST a folder) | what is
-# there before | what the output must hold
-while IFS='|' read -r expected arguments setup words; do
+# there before | a line of its output
+while IFS='|' read -r expected arguments setup line; do
   rm -rf case && mkdir case && cd case || exit 1
   mine() { mkdir -p "$1" && echo "mine" >"$1/keep.txt"; }
   case $setup in
@@ -50,45 +48,37 @@ while IFS='|' read -r expected arguments setup words; do
     set -- "$@" "$word"
   done
   set +f
-  out=$(sh "$make_dist" "$@" 2>&1)
-  code=$?
+  expect "$expected" "$line" sh "$make_dist" "$@"
   after=$(find . | LC_ALL=C sort; find . -type f -exec sha256sum {} + | LC_ALL=C sort)
-  if [ "$before" != "$after" ]; then
-    bad "make-dist.sh $arguments ($setup) changed files:
+  [ "$before" = "$after" ] || bad "make-dist.sh $arguments ($setup) changed files:
 before:
 $before
 after:
 $after"
-  elif [ "$code" != "$expected" ] || ! printf '%s\n' "$out" | grep -qF -- "$words"; then
-    bad "make-dist.sh $arguments ($setup): exit status $code, expected $expected and \"$words\"; it said:
-$out"
-  else
-    echo "as it should: make-dist.sh $arguments ($setup): exit status $code, nothing changed"
-  fi
   cd .. || exit 1
 done <<'TABLE'
 2||file|Usage: make-dist.sh BUILD DIST
 2|DIST|file|Usage: make-dist.sh BUILD DIST
 2|BUILD DIST extra|file|Usage: make-dist.sh BUILD DIST
-2|--frob DIST|file|unknown option: --frob
-2|BUILD DIST --frob|file|unknown option: --frob
-2|BUILD .|file|DIST must name a folder: .
+2|--frob DIST|file|make-dist.sh: unknown option: --frob
+2|BUILD DIST --frob|file|make-dist.sh: unknown option: --frob
+2|BUILD .|file|make-dist.sh: DIST must name a folder: .
 0|--help|file|Usage: make-dist.sh BUILD DIST
 0|BUILD DIST --help|file|Usage: make-dist.sh BUILD DIST
-1|NONE DIST|file|NONE/release-files.txt is missing: build the release first
-1|NONE NEW|none|NONE/release-files.txt is missing: build the release first
-1|EMPTY NEW|empty-list|EMPTY/release-files.txt names no files: build the release again
-1|GONE NEW|gone-file|GONE/CampUpkeep.asi, named in GONE/release-files.txt, is missing
-1|BUILD DIST|file|DIST holds what make-dist.sh did not make (keep.txt): move that out of it, or give another DIST
-1|BUILD DIST|old-and-file|DIST holds what make-dist.sh did not make (keep.txt)
-1|BUILD DIST|named-folder|DIST holds what make-dist.sh did not make (notes/)
-1|BUILD DIST|dot-file|DIST holds what make-dist.sh did not make (.hidden)
-1|BUILD DIST|plain-file|DIST is not a folder, and make-dist.sh did not make it: move it away
-1|BUILD DIST|link|DIST is a link, and make-dist.sh did not make it: move it away
-1|BUILD DIST|new-of-mine|DIST.new holds what make-dist.sh did not make (keep.txt): move that out of it (make-dist.sh makes the new release there), or remove it
-1|BUILD DIST|old-of-mine|DIST.old holds what make-dist.sh did not make (keep.txt): move that out of it
-1|BUILD DIST//|file|DIST holds what make-dist.sh did not make (keep.txt): move that out of it
-1|BUILD ./DIST/|new-of-mine|./DIST.new holds what make-dist.sh did not make (keep.txt)
+1|NONE DIST|file|make-dist.sh: NONE/release-files.txt is missing: build the release first (./build.sh)
+1|NONE NEW|none|make-dist.sh: NONE/release-files.txt is missing: build the release first (./build.sh)
+1|EMPTY NEW|empty-list|make-dist.sh: EMPTY/release-files.txt names no files: build the release again (./build.sh)
+1|GONE NEW|gone-file|make-dist.sh: GONE/CampUpkeep.asi, named in GONE/release-files.txt, is missing
+1|BUILD DIST|file|make-dist.sh: DIST holds what make-dist.sh did not make (keep.txt): move that out of it, or give another DIST
+1|BUILD DIST|old-and-file|make-dist.sh: DIST holds what make-dist.sh did not make (keep.txt): move that out of it, or give another DIST
+1|BUILD DIST|named-folder|make-dist.sh: DIST holds what make-dist.sh did not make (notes/): move that out of it, or give another DIST
+1|BUILD DIST|dot-file|make-dist.sh: DIST holds what make-dist.sh did not make (.hidden): move that out of it, or give another DIST
+1|BUILD DIST|plain-file|make-dist.sh: DIST is not a folder, and make-dist.sh did not make it: move it away, or give another DIST
+1|BUILD DIST|link|make-dist.sh: DIST is a link, and make-dist.sh did not make it: move it away, or give another DIST
+1|BUILD DIST|new-of-mine|make-dist.sh: DIST.new holds what make-dist.sh did not make (keep.txt): move that out of it (make-dist.sh makes the new release there), or remove it
+1|BUILD DIST|old-of-mine|make-dist.sh: DIST.old holds what make-dist.sh did not make (keep.txt): move that out of it (make-dist.sh moves the old release there to remove it), or remove it
+1|BUILD DIST//|file|make-dist.sh: DIST holds what make-dist.sh did not make (keep.txt): move that out of it, or give another DIST
+1|BUILD ./DIST/|new-of-mine|make-dist.sh: ./DIST.new holds what make-dist.sh did not make (keep.txt): move that out of it (make-dist.sh makes the new release there), or remove it
 TABLE
 
 # DIST given as dist/, dist// or ./dist is the folder dist: each time, its older release is
@@ -107,4 +97,4 @@ $(find . -path ./old -prune -o -print | LC_ALL=C sort)"
 done
 cd .. || exit 1
 rm -rf case
-exit $status
+finish "make-dist.sh changed nothing it was not given, and took DIST/ for DIST"

@@ -15,13 +15,11 @@ version=$5
 # A folder whose name holds a letter beyond ASCII, and the test runs under LC_ALL=C: the check
 # must still unpack the zips it is given there.
 each="case é"
-status=0
-bad() {
-  echo "$*"
-  status=1
-}
-# the fault, a command run among the zip's files, with the source's readmes in ../source | what
-# check-zip.sh must say (in both, VERSION is the version)
+# bad TEXT: a row went wrong before check-zip.sh could judge it (fail_case); written as bad, a
+# report that scripts.planted-coverage reads.
+bad() { fail_case "$*"; }
+# the fault, a command run among the zip's files, with the source's readmes in ../source | a
+# line check-zip.sh must print as it fails, with exit status 1 (in both, VERSION is the version)
 while IFS='|' read -r fault message; do
   fault=$(printf '%s' "$fault" | sed "s/VERSION/$version/g")
   message=$(printf '%s' "$message" | sed "s/VERSION/$version/g")
@@ -37,20 +35,13 @@ while IFS='|' read -r fault message; do
     bad "the fault changed nothing: $fault"
   else
     (cd now/files && find . -mindepth 1 | sed "s|^\./||" | zip -q -X -@ ../../faulty.zip)
-    code=0
-    out=$(sh "$here/check-zip.sh" "$cmake" "$PWD/faulty.zip" "$3" "$PWD/now/source" "$version" 2>&1) ||
-      code=$?
-    if [ $code -eq 0 ] || ! printf '%s\n' "$out" | grep -qF -- "$message"; then
-      bad "expected it to fail with: $message
-for: $fault
-got:
-$out"
-    fi
+    expect 1 "$message" sh "$here/check-zip.sh" "$cmake" "$PWD/faulty.zip" "$3" "$PWD/now/source" \
+      "$version"
   fi
   cd .. || exit 1
 done <<'TABLE'
-sed -i '2s/=\r$/\r/' CampUpkeep-README.txt|CampUpkeep-README.txt's title is not underlined to its length
-printf '%079d\r\n' 0 >>CampUpkeep-README.txt|CampUpkeep-README.txt lines over 78 columns
+sed -i '1s/.*/Camp Upkeep\r/; 2s/.*/==========\r/' CampUpkeep-README.txt|CampUpkeep-README.txt's title is not underlined to its length: ==========
+printf '%079d\r\n' 0 >>CampUpkeep-README.txt|CampUpkeep-README.txt lines over 78 columns:
 sed -i '$s/^./X/' CampUpkeep-README.txt|CampUpkeep-README.txt is not its repository file with CR LF line ends
 sed -i 's/version VERSION/version 0.0.0/' CampUpkeep-README.txt|CampUpkeep-README.txt does not say version VERSION
 tr -d '\r' <maintenance_config.ini >x && mv x maintenance_config.ini|maintenance_config.ini is not its repository file with CR LF line ends
@@ -64,5 +55,4 @@ sed -i '1i ## For modders' ../source/README.md|README.md names no file for the p
 sed -i 's/[A-Za-z0-9_.-]*\.[a-z][a-z]*\b//g' ../source/packaging/README.txt|packaging/README.txt names no file for the player
 mv CampUpkeep-README.txt README.txt|the zip holds: CampUpkeep-LICENSE.txt CampUpkeep.asi README.txt maintenance_config.ini
 TABLE
-[ $status = 0 ] && echo "every fault planted in the zip failed its check"
-exit $status
+finish "every fault planted in the zip failed its check"

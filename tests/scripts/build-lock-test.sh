@@ -68,7 +68,28 @@ state() {
   grep -e '^cmake --preset' -e '^cmake --build' -e '^ctest' "$bin/calls.log"
 }
 
-# the run that holds the lock | the run that waits for it
+# waits COMMAND...: the run that waits, played to its end: what it printed, and its exit status
+# (its pid in $SANDBOX/waiter.pid)
+# shellcheck disable=SC2317 # called through expect
+waits() {
+  start waiter "$@"
+  echo "$started" >"$SANDBOX/waiter.pid"
+  wait "$started"
+  waited=$?
+  cat "$SANDBOX/waiter.out"
+  return $waited
+}
+# meanwhile: what the copy holds and what the waiting run has said, once it waits (or builds),
+# in $SANDBOX/meanwhile.state and meanwhile.out; then the holder goes on.
+meanwhile() {
+  within 600 waits_or_builds
+  sleep 0.5  # for anything it would do next
+  state >"$SANDBOX/meanwhile.state"
+  cp "$SANDBOX/waiter.out" "$SANDBOX/meanwhile.out"
+  rm -f "$STANDIN_HOLD"
+}
+
+# the run that holds the lock | the run that waits for it, which goes on once the holder ends
 while IFS='|' read -r holder waiter; do
   : >"$bin/calls.log"
   : >"$STANDIN_HOLD"
@@ -83,30 +104,24 @@ while IFS='|' read -r holder waiter; do
     continue
   }
   before=$(state)
-  # shellcheck disable=SC2086 # each command is a list of words
-  start waiter $waiter
-  waiter_pid=$started
+  : >"$SANDBOX/waiter.out"  # not the last row's, for meanwhile's first look
+  meanwhile &
+  watcher=$!
   name=${waiter%% *}
-  waiting="${name#./}: waiting for $holder (pid $holder_pid), which is using $COPY/build;"
-  waiting="$waiting going on when it ends"
-  within 600 waits_or_builds
-  sleep 0.5  # for anything it would do next
-  after=$(state)
+  # shellcheck disable=SC2086 # each command is a list of words
+  expect 0 "${name#./}: that run has ended; going on" waits $waiter
+  wait "$watcher"
+  after=$(cat "$SANDBOX/meanwhile.state")
   [ "$before" = "$after" ] ||
     fail_case "$waiter built before it took the lock, or changed a file:" \
       "$(printf '%s\n' "$after" | grep -vxF -e "$before")"
-  said waiter "$waiting" ||
+  waiting="${name#./}: waiting for $holder (pid $holder_pid), which is using $COPY/build;"
+  waiting="$waiting going on when it ends"
+  said meanwhile "$waiting" ||
     fail_case "$waiter beside $holder did not name the run that holds the lock alone:" \
-      "\"$waiting\"; it said: $(cat "$SANDBOX/waiter.out")"
-  rm -f "$STANDIN_HOLD"
+      "\"$waiting\"; it said: $(cat "$SANDBOX/meanwhile.out")"
   wait "$holder_pid" || fail_case "$holder failed: $(cat "$SANDBOX/holder.out")"
-  wait "$waiter_pid"
-  code=$?
-  if [ $code != 0 ] || ! said waiter "${name#./}: that run has ended; going on"; then
-    fail_case "$waiter did not go on and pass once $holder had ended (exit status $code):" \
-      "$(cat "$SANDBOX/waiter.out")"
-  fi
-  [ "$(cat "$lock")" = "$waiter (pid $waiter_pid)" ] ||
+  [ "$(cat "$lock")" = "$waiter (pid $(cat "$SANDBOX/waiter.pid"))" ] ||
     fail_case "after $waiter, the lock file does not name it alone: $(cat "$lock")"
 done <<'TABLE'
 ./test.sh --quick|./build.sh --no-demo

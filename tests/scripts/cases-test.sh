@@ -19,26 +19,43 @@ if [ -n "$(git status --porcelain)" ] ||
   fail_case "the copy is not a clean git checkout holding tests/scripts/cases.sh"
 fi
 # Each row a test of its own, run apart: the command it gives expect | the line | the status |
-# how that test must end (0: expect passed the command, 1: it failed it, naming it)
-while IFS='|' read -r command line status verdict; do
+# the line, after the command, that says what expect got and expected (none: expect passed it)
+while IFS='|' read -r command line status report; do
   # The copy's path comes in as an argument: written into the script, the shell would read it.
   printf '. "%s/tests/scripts/cases.sh"\nexpect %s "%s" sh -c "%s"\nfinish passed\n' "\$1" \
     "$status" "$line" "$command" >"$SANDBOX/case.sh"
-  said=passed
-  [ "$verdict" = 0 ] || said="FAILED: sh -c $command"
-  expect "$verdict" "$said" sh "$SANDBOX/case.sh" "$COPY"
+  if [ -z "$report" ]; then
+    expect 0 passed sh "$SANDBOX/case.sh" "$COPY"
+  else
+    if expect 1 "FAILED: sh -c $command" sh "$SANDBOX/case.sh" "$COPY"; then
+      printf '%s\n' "$OUTPUT" | sed -n 2p | grep -qxF -- "  $report" ||
+        fail_case "expect's report of sh -c $command lacks, as its second line, \"  $report\":" \
+          "$OUTPUT"
+    fi
+  fi
 done <<'TABLE'
-echo one; echo two; exit 3|two|3|0
-exit 0||0|0
-echo one; exit 3|one|2|1
-echo one; exit 0|one|1|1
-echo one two|one|0|1
-echo one|one two|0|1
-echo xone|one|0|1
-echo one|o.e|0|1
-echo one||0|1
-echo one >&2; exit 1|one|1|0
+echo one; echo two; exit 3|two|3|
+exit 0||0|
+echo one; exit 3|one|2|exit status 3, expected 2 and the line: one; it printed:
+echo one; exit 0|one|1|exit status 0, expected 1 and the line: one; it printed:
+echo one two|one|0|exit status 0, expected 0 and the line: one; it printed:
+echo one|one two|0|exit status 0, expected 0 and the line: one two; it printed:
+echo xone|one|0|exit status 0, expected 0 and the line: one; it printed:
+echo one|o.e|0|exit status 0, expected 0 and the line: o.e; it printed:
+echo one||0|exit status 0, expected 0 and no output; it printed:
+echo one >&2; exit 1|one|1|
 TABLE
+# What the command printed, both streams, is left in $OUTPUT for the row's further checks,
+# whether the case passed (expect was given status 3) or failed (0).
+cat >"$SANDBOX/output.sh" <<'EOF_OUTPUT'
+. "$1/tests/scripts/cases.sh"
+expect "$2" two sh -c 'echo one; echo two >&2; exit 3'
+[ "$OUTPUT" = "$(printf 'one\ntwo')" ] && echo "OUTPUT holds both"
+finish passed
+EOF_OUTPUT
+for given in 3 0; do
+  expect $((given == 0)) "OUTPUT holds both" sh "$SANDBOX/output.sh" "$COPY" "$given"
+done
 # The sandbox is removed when its test ends, however it ends.
 cat >"$SANDBOX/ends.sh" <<'EOF_ENDS'
 . "$1/tests/scripts/cases.sh"

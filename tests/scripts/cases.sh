@@ -14,14 +14,18 @@
 # no name it did not make. Called again, it makes $COPY afresh in the same $SANDBOX.
 #
 # expect STATUS LINE COMMAND...: runs COMMAND (standard output and error together); unless it
-# exits with STATUS and one line of what it printed is LINE, whole, the case fails, saying
-# what it got. An empty LINE: COMMAND must print nothing.
+# exits with STATUS and one line of what it printed is LINE, whole, the case fails, naming
+# COMMAND, then saying on one line the status it got and what it expected, then all it printed.
+# An empty LINE: COMMAND must print nothing. Either way it leaves what COMMAND printed in
+# $OUTPUT, for a row that checks more of it (a text that must be absent, the command it
+# prints), so that no row runs twice.
 #
 # fail_case TEXT...: a case that failed in a way of its own: prints TEXT.
 # finish TEXT: ends the test, printing TEXT if no case failed; exit status 1 if one did.
 cases_failed=0
 cases_start=$PWD
 SANDBOX=""
+OUTPUT=""
 cases_names() {
   (cd "$cases_start" && find . -mindepth 1 -maxdepth 1 -print) | LC_ALL=C sort
 }
@@ -66,18 +70,17 @@ expect() {
   cases_status=$1
   cases_line=$2
   shift 2
-  cases_out=$("$@" 2>&1)
+  OUTPUT=$("$@" 2>&1)
   cases_got=$?
   if [ "$cases_got" = "$cases_status" ]; then
     if [ -z "$cases_line" ]; then
-      [ -z "$cases_out" ] && return 0
-    elif printf '%s\n' "$cases_out" | grep -qxF -- "$cases_line"; then
+      [ -z "$OUTPUT" ] && return 0
+    elif printf '%s\n' "$OUTPUT" | grep -qxF -- "$cases_line"; then
       return 0
     fi
   fi
-  fail_case "$(printf '%s\n  expected exit status %s and %s\n  got exit status %s and:\n%s' \
-    "$*" "$cases_status" "${cases_line:+the line: }${cases_line:-no output}" "$cases_got" \
-    "$cases_out")"
+  fail_case "$(printf '%s\n  exit status %s, expected %s and %s; it printed:\n%s' "$*" \
+    "$cases_got" "$cases_status" "${cases_line:+the line: }${cases_line:-no output}" "$OUTPUT")"
   return 1
 }
 finish() {

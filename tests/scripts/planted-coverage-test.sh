@@ -156,9 +156,7 @@ tests/wine/scenario.cpp|FAIL: cannot make a game folder in the current folder|ne
 tests/wine/scenario.cpp|FreeLibrary failed|FreeLibrary fails only on a handle that is no loaded module, and the runner frees only the one it loaded
 tests/release/check-dist-folder.sh|dist/CampUpkeep.asi is not the DLL in the zip|only a zip that is not this build's can hold another DLL, and that fails first as "is not the zip this build made" (release.dist.catches.stale-zip), which it then follows
 tests/release/zip-faults-test.sh|the fault changed nothing|the zip-faults player's own failure: its rows are a table inside it, and it takes no other table in which to plant a row that changes nothing
-tests/release/zip-faults-test.sh|expected it to fail with|the zip-faults player's own failure, for a row whose fault check-zip.sh passes: as above, it takes no other table to plant such a row in
 tests/fuzz/script_fuzz.cpp|protocol breach|the simulated host's breaches, proven under Wine (wine.catches.breach_*, the same sim.cpp); the script fuzzer plays only the real plug-in, which breaks no rule
-tests/fuzz/played.h|inputs, digest|no failure: what every fuzzer run says as it exits, which run-fuzzer.sh holds to the inputs asked for (fuzz.run-fuzzer.catches.runs-not-added) and to a second run's
 tests/fuzz/settings_seeds.cpp|settings_seeds|what follows it is the table reader's message, proven by native.catches.settings_cases_*; a table it cannot read fails the build
 tests/pe/check-mangling.sh|the .def binds|proven by pe.host-names.catches.misspelt-def, whose message is the misspelt name that follows this heading on a line of its own
 EXEMPT

@@ -39,10 +39,9 @@ EOF_TOOL
 printf '#!/bin/sh\necho "cmake version 3.25.1"\n' >"$bin/cmake"
 chmod +x "$bin"/*
 
-status=0
 # id -u | sudo (none, yes, password) | apt-get verb that fails | states: PACKAGE=STATE, ... |
-# exit status | a line it must print | the apt-get calls, ";" between them | text it must not
-# print, if any
+# exit status | a line it prints (none: it prints nothing) | the apt-get calls, ";" between
+# them | text it must not print, if any
 while IFS='|' read -r uid sudo fails states code line calls absent; do
   : >"$work/calls"
   # Only the tools prepare.sh uses, so that "none" means no sudo at all.
@@ -61,17 +60,16 @@ while IFS='|' read -r uid sudo fails states code line calls absent; do
   done
   IFS=$old_ifs
   # shellcheck disable=SC2086 # the packages are a list of words
-  out=$(env PATH="$work/path" ID="$uid" SUDO="$sudo" APT_FAILS="$fails" CALLS="$work/calls" \
-    STATES="$work/states" sh "$prepare" --again ./x.sh --or "wine" "./x.sh --lite" $packages 2>&1)
-  got=$?
+  expect "$code" "$line" env PATH="$work/path" ID="$uid" SUDO="$sudo" APT_FAILS="$fails" \
+    CALLS="$work/calls" STATES="$work/states" \
+    sh "$prepare" --again ./x.sh --or "wine" "./x.sh --lite" $packages
   made=$(tr '\n' ';' <"$work/calls" | sed 's/;$//')
-  if [ "$got" != "$code" ] || ! printf '%s\n' "$out" | grep -qF -- "$line" ||
-    [ "$made" != "$calls" ] ||
-    { [ -n "$absent" ] && printf '%s\n' "$out" | grep -qF -- "$absent"; }; then
-    printf 'row %s|%s|%s|%s: expected status %s, "%s"%s, calls "%s"; got %s, calls "%s":\n%s\n' \
-      "$uid" "$sudo" "$fails" "$states" "$code" "$line" "${absent:+ and no \"$absent\"}" \
-      "$calls" "$got" "$made" "$out"
-    status=1
+  [ "$made" = "$calls" ] ||
+    fail_case "row $uid|$sudo|$fails|$states: the apt-get calls \"$made\", not \"$calls\""
+  if [ -n "$absent" ]; then
+    case $OUTPUT in
+      *"$absent"*) fail_case "row $uid|$sudo|$fails|$states printed \"$absent\":" "$OUTPUT" ;;
+    esac
   fi
 done <<'TABLE'
 0|yes|-|zip=install ok installed,git=install ok installed|0||
@@ -80,27 +78,22 @@ done <<'TABLE'
 0|yes|-|zip=install ok installed,git=deinstall ok config-files|0|Installing missing Debian packages: git|apt-get update;apt-get install -y git
 0|yes|-|zip=install ok half-installed|0|Installing missing Debian packages: zip|apt-get update;apt-get install -y zip
 0|yes|-|zip=install ok unpacked,git=|0|Installing missing Debian packages: zip git|apt-get update;apt-get install -y zip git
-0|yes|update|zip=|1|apt-get update failed|apt-get update
-0|yes|install|zip=|1|apt-get install failed|apt-get update;apt-get install -y zip
+0|yes|update|zip=|1|apt-get update failed (see above).|apt-get update
+0|yes|install|zip=|1|apt-get install failed (see above).|apt-get update;apt-get install -y zip
 1000|yes|-|zip=|0|+ sudo apt-get install -y zip|apt-get update;apt-get install -y zip
 1000|password|-|zip=,wine=|1|Missing Debian packages: zip wine (sudo needs a password).||Or run
 1000|password|-|wine=|1|Or run ./x.sh --lite, which does not need them.|
-1000|none|-|zip=|1|There is no sudo here: run these as root.|
+1000|none|-|zip=|1|Missing Debian packages: zip. There is no sudo here: run these as root.|
 TABLE
 # A checkout whose path CMake or Wine cannot take stops before any package is looked at.
 for odd in 'a "quoted" name' 'semi;colon' 'star*'; do
   mkdir -p "$work/$odd/scripts" && cp "$1/scripts/prepare.sh" "$work/$odd/scripts/" || exit 1
   : >"$work/calls"
-  out=$(env PATH="$work/path" CALLS="$work/calls" sh "$work/$odd/scripts/prepare.sh" \
-    --again ./x.sh zip 2>&1)
-  got=$?
   line="x.sh: this checkout's path holds one of \" \\ ; * ? < > | or a control character, which"
   line="$line CMake or Wine cannot take: $work/$odd; move it to a plainer path"
-  if [ $got != 1 ] || [ "$out" != "$line" ]; then
-    printf 'a checkout in "%s": expected status 1 and only "%s"; got %s:\n%s\n' "$odd" "$line" \
-      "$got" "$out"
-    status=1
-  fi
+  # That line alone, and no package looked at.
+  expect 1 "$line" env PATH="$work/path" CALLS="$work/calls" sh "$work/$odd/scripts/prepare.sh" \
+    --again ./x.sh zip && [ "$OUTPUT" != "$line" ] &&
+    fail_case "a checkout in \"$odd\": more than that line:" "$OUTPUT"
 done
-[ $status = 0 ] && echo "prepare.sh: every package state and way to install as expected"
-exit $status
+finish "prepare.sh: every package state and way to install as expected"

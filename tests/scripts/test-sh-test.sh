@@ -52,77 +52,75 @@ echo "say the starred one" >"scenarios dir/a*.txt"
 echo "FAIL: ab.txt played in place of another" >"scenarios dir/ab.txt"
 echo "FAIL: at a step" >"scenarios dir/fails.txt"
 
-status=0
-# test.sh's arguments (as shell words, run in the copy) | how the stand-in ctest run ends |
-# test.sh's exit status | a line its output must hold
-while IFS='|' read -r arguments run expected_code expected_line; do
+# run_test_sh RUN ARGUMENTS: ./test.sh with ARGUMENTS (shell words), in a fresh checkout, its
+# stand-in ctest run ending as RUN says
+# shellcheck disable=SC2317 # called through expect
+run_test_sh() {
   checkout
-  out=$(cd "$copy" && eval "set -- $arguments" &&
-    STANDIN_CTEST=$run PATH="$PWD/../bin:$PATH" ./test.sh "$@" 2>&1)
-  code=$?
-  if [ $code -ne "$expected_code" ] || ! printf '%s\n' "$out" | grep -qF -- "$expected_line"; then
-    printf './test.sh %s, ctest run "%s": expected exit status %s and "%s", got exit status' \
-      "$arguments" "$run" "$expected_code" "$expected_line"
-    printf ' %s:\n%s\n' "$code" "$out"
-    status=1
-  fi
+  (cd "$copy" && export STANDIN_CTEST="$1" && eval "set -- $2" &&
+    PATH="$PWD/../bin:$PATH" ./test.sh "$@")
+}
+# test.sh's arguments (as shell words, run in the copy) | how the stand-in ctest run ends |
+# test.sh's exit status | a line of its output (SANDBOX: the sandbox)
+while IFS='|' read -r arguments run expected_code expected_line; do
+  case $expected_line in
+    *SANDBOX*) expected_line=${expected_line%%SANDBOX*}$SANDBOX${expected_line#*SANDBOX} ;;
+  esac
+  expect "$expected_code" "$expected_line" run_test_sh "$run" "$arguments"
 done <<'TABLE'
 |pass|0|check-complete: all 6 tests that the run must hold ran and passed
-|fail|1|test.sh: tests failed: Unit.A
-|failed-but-0|1|check-complete: Unit.A did not run and pass
-|none|1|check-complete: Unit.A did not run and pass
-|drops-sanitize|1|check-complete: sanitize.Unit.A did not run and pass
-|writes-source|1|test.sh: the test run changed the repository
-|build-fails|1|test.sh: the windows build failed
--R nomatch|pass|1|test.sh: no test matches -R 'nomatch'
+|fail|1|test.sh: tests failed: Unit.A . Each is listed above with its output; rerun one with ./test.sh -R '^NAME$'
+|failed-but-0|1|check-complete: Unit.A did not run and pass; if it is gone for good, remove the line: Unit.A
+|none|1|check-complete: Unit.A did not run and pass; if it is gone for good, remove the line: Unit.A
+|drops-sanitize|1|check-complete: sanitize.Unit.A did not run and pass; if it is gone for good, remove the line: sanitize.Unit.A
+|writes-source|1|test.sh: the test run changed the repository: ?? tests/new-seed
+|build-fails|1|./test.sh: the windows build failed; the compiler's messages are above.
+-R nomatch|pass|1|test.sh: no test matches -R 'nomatch'; ctest --test-dir build -N lists every test's name
 -R ''|pass|2|test.sh: -R needs a pattern
--R 'Unit\.A'|fail|1|test.sh: tests failed: Unit.A
---scenario '../scenarios dir/my first.txt'|pass|0|the first
---scenario '../scenarios dir/my first.txt' --timeline|pass|0|first.txt --timeline
---timeline --scenario "$PWD/../scenarios dir/my first.txt"|pass|0|first.txt --timeline
---scenario '../scenarios dir/my first.txt' '../other dir/my first.txt'|pass|0|the other first
---scenario '../scenarios dir/a[b].txt'|pass|0|the bracketed one
+-R 'Unit\.A'|fail|1|test.sh: tests failed: Unit.A . Each is listed above with its output; rerun one with ./test.sh -R '^NAME$'
+--scenario '../scenarios dir/my first.txt'|pass|0|say the first
+--scenario '../scenarios dir/my first.txt' --timeline|pass|0|playing SANDBOX/scenarios dir/my first.txt --timeline
+--timeline --scenario "$PWD/../scenarios dir/my first.txt"|pass|0|playing SANDBOX/scenarios dir/my first.txt --timeline
+--scenario '../scenarios dir/my first.txt' '../other dir/my first.txt'|pass|0|say the other first
+--scenario '../scenarios dir/a[b].txt'|pass|0|say the bracketed one
 --scenario '../scenarios dir'|pass|2|test.sh: no such scenario file: ../scenarios dir
---scenario '../scenarios dir/a*.txt'|pass|2|test.sh: Wine cannot open a file whose path holds *
---scenario '../scenarios dir/fails.txt' '../scenarios dir/my first.txt'|pass|1|the first
---scenario '../scenarios dir/my first.txt' -R x|pass|2|test.sh: --scenario goes alone
--R x --scenario '../scenarios dir/my first.txt'|pass|2|test.sh: --scenario goes alone
---scenario '../scenarios dir/my first.txt' --quick|pass|2|test.sh: --scenario goes alone
+--scenario '../scenarios dir/a*.txt'|pass|2|test.sh: Wine cannot open a file whose path holds * ? " < > | \ or a control character: ../scenarios dir/a*.txt; copy it to a plainer name
+--scenario '../scenarios dir/fails.txt' '../scenarios dir/my first.txt'|pass|1|say the first
+--scenario '../scenarios dir/my first.txt' -R x|pass|2|test.sh: --scenario goes alone: it takes scenario files and --timeline, not -R or --quick
+-R x --scenario '../scenarios dir/my first.txt'|pass|2|test.sh: --scenario goes alone: it takes scenario files and --timeline, not -R or --quick
+--scenario '../scenarios dir/my first.txt' --quick|pass|2|test.sh: --scenario goes alone: it takes scenario files and --timeline, not -R or --quick
 TABLE
 
 # --quick runs all but the tests labelled slow, and holds the list less those.
-checkout
 : >bin/calls.log
-out=$(cd "$copy" && STANDIN_CTEST=pass PATH="$PWD/../bin:$PATH" ./test.sh --quick 2>&1)
-code=$?
-if [ $code -ne 0 ] || ! grep -q -- '^ctest --test-dir build -j .* -LE slow' bin/calls.log ||
+expect 0 "check-complete: all 6 tests that the run must hold ran and passed" \
+  run_test_sh pass --quick
+if ! grep -q -- '^ctest --test-dir build -j .* -LE slow' bin/calls.log ||
   ! grep -q -- '^ctest --test-dir build -N -L slow$' bin/calls.log; then
-  printf './test.sh --quick did not run all but the slow tests and check the list less those:
-'
-  printf '%s\n%s\n' "$out" "$(grep '^ctest' bin/calls.log)"
-  status=1
+  fail_case "./test.sh --quick did not run all but the slow tests and check the list less those:" \
+    "$(grep '^ctest' bin/calls.log)"
 fi
 
 # The configure options of each tree: warnings are errors in CI (CI set, not empty), and only
-# there. CI's value | CAMP_WERROR
+# there.
+# shellcheck disable=SC2317 # called through expect
+with_ci() {  # CI: ./test.sh, its run passing, with CI unset, empty or set to CI
+  (case $1 in unset) unset CI ;; empty) CI="" ;; *) CI=$1 ;; esac && export CI &&
+    run_test_sh pass "")
+}
+# CI's value | CAMP_WERROR
 while IFS='|' read -r ci werror; do
-  checkout
   : >bin/calls.log
-  out=$(cd "$copy" && case $ci in unset) unset CI ;; empty) CI="" ;; *) CI=$ci ;; esac &&
-    export CI &&
-    STANDIN_CTEST=pass PATH="$PWD/../bin:$PATH" ./test.sh 2>&1)
+  expect 0 "check-complete: all 6 tests that the run must hold ran and passed" \
+    with_ci "$ci"
   for tree in windows native sanitize; do
-    grep -qxF "cmake --preset $tree -DCAMP_WERROR=$werror -DCAMP_TESTS=ON" bin/calls.log || {
-      printf './test.sh with CI %s did not configure %s with CAMP_WERROR=%s:\n%s\n%s\n' "$ci" \
-        "$tree" "$werror" "$out" "$(grep '^cmake --preset' bin/calls.log)"
-      status=1
-    }
+    grep -qxF "cmake --preset $tree -DCAMP_WERROR=$werror -DCAMP_TESTS=ON" bin/calls.log ||
+      fail_case "./test.sh with CI $ci did not configure $tree with CAMP_WERROR=$werror:" \
+        "$(grep '^cmake --preset' bin/calls.log)"
   done
 done <<'TABLE'
 unset|OFF
 empty|OFF
 true|ON
 TABLE
-
-[ $status = 0 ] && echo "test.sh's verdict as expected for every way a run can end"
-exit $status
+finish "test.sh's verdict as expected for every way a run can end"

@@ -1,8 +1,9 @@
 #!/bin/sh
-# verdict-test.sh: tests/wine/verdict.sh on a table of stand-in runs, each a shell command in
-# place of a scenario run: every exit status that is not 0 fails it, as does a runner's failure
-# line or a last line that is not the pass line; text that merely holds "FAIL" does not. Its
-# --help and a wrong option run nothing and make nothing. It works in a sandbox (cases.sh).
+# verdict-test.sh SOURCE: tests/wine/verdict.sh on a table of stand-in runs, each a shell
+# command in place of a scenario run: every exit status that is not 0 fails it, as does a
+# runner's failure line or a last line that is not the pass line; text that merely holds "FAIL"
+# does not. Its --help and a wrong option run nothing and make nothing. It works in a sandbox
+# (cases.sh).
 set -u
 [ $# -eq 1 ] || { echo "usage: verdict-test.sh SOURCE" >&2; exit 2; }
 verdict=$(cd "$1" && pwd)/tests/wine/verdict.sh
@@ -10,19 +11,13 @@ verdict=$(cd "$1" && pwd)/tests/wine/verdict.sh
 . "$1/tests/scripts/cases.sh"
 sandbox "$1"
 cd "$SANDBOX" || exit 1
-status=0
-# what the stand-in run prints and how it exits | the verdict's last line
+# what the stand-in run prints and how it exits | the verdict's last line, which is its own
 while IFS='|' read -r run expected; do
-  out=$(sh "$verdict" sh -c "$run" 2>&1)
-  code=$?
-  last=$(printf '%s\n' "$out" | tail -n 1)
   want=1
   [ "$expected" = "verdict: passed" ] && want=0
-  if [ "$last" != "$expected" ] || [ $code -ne $want ]; then
-    printf 'for: %s\nexpected: %s (exit status %s)\ngot (exit status %s):\n%s\n' "$run" \
-      "$expected" "$want" "$code" "$out"
-    status=1
-  fi
+  expect $want "$expected" sh "$verdict" sh -c "$run" &&
+    [ "$(printf '%s\n' "$OUTPUT" | tail -n 1)" != "$expected" ] &&
+    fail_case "sh $verdict sh -c $run: \"$expected\" is not its last line:" "$OUTPUT"
 done <<'TABLE'
 echo 'scenario passed'|verdict: passed
 printf 'day 1\r\nscenario passed\r\n\r\n'|verdict: passed
@@ -43,19 +38,14 @@ TABLE
 
 # Its own arguments: --help prints its usage, and a wrong one exits 2 naming it; neither runs
 # anything nor writes a run.log.
-# the arguments | the exit status | a line the output must hold
+# shellcheck disable=SC2317 # called through expect
+verdict_in_arguments() { (cd arguments && sh "$verdict" "$@"); }
+# the arguments | the exit status | a line of the output
 while IFS='|' read -r arguments want expected; do
   rm -rf arguments && mkdir arguments
   # shellcheck disable=SC2086 # the arguments are words
-  out=$(cd arguments && sh "$verdict" $arguments 2>&1)
-  code=$?
-  if [ $code -ne "$want" ] || ! printf '%s\n' "$out" | grep -qF -- "$expected" ||
-    [ -n "$(ls -A arguments)" ]; then
-    printf 'verdict.sh %s: expected exit status %s and "%s", making nothing; got exit status' \
-      "$arguments" "$want" "$expected"
-    printf ' %s, made "%s":\n%s\n' "$code" "$(ls -A arguments)" "$out"
-    status=1
-  fi
+  expect "$want" "$expected" verdict_in_arguments $arguments
+  [ -z "$(ls -A arguments)" ] || fail_case "verdict.sh $arguments made: $(ls -A arguments)"
 done <<'TABLE'
 --help|0|Usage: sh verdict.sh COMMAND...
 -h|0|Usage: sh verdict.sh COMMAND...
@@ -64,5 +54,4 @@ done <<'TABLE'
 --transcript no-such.txt true|2|verdict.sh: --transcript needs a file
 |2|Usage: sh verdict.sh COMMAND...
 TABLE
-[ $status = 0 ] && echo "every stand-in run judged as expected"
-exit $status
+finish "every stand-in run judged as expected"

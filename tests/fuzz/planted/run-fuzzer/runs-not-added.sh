@@ -1,5 +1,5 @@
 #!/bin/sh
-# expect: expected status 0 and "played 5 inputs", got 1
+# expect: exit status 1, expected 0 and the line: played 5 inputs, digest 1
 # run-fuzzer-test.sh SETTINGS_SEEDS SOURCE on a run-fuzzer.sh that gives libFuzzer RUNS as its
 # -runs, which counts the seeds too, made beside a copy of the harness it calls.
 set -eu

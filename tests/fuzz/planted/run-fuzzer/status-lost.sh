@@ -1,5 +1,5 @@
 #!/bin/sh
-# expect: expected status 1 and "the seed added/Earlier fails", got 0
+# expect: exit status 0, expected 1 and the line: run-fuzzer.sh: the seed added/Earlier fails; a copy is kept in
 # run-fuzzer-test.sh SETTINGS_SEEDS SOURCE on a run-fuzzer.sh that ends a failed run with status
 # 0, made beside a copy of the harness it calls.
 set -eu

@@ -1,5 +1,5 @@
 #!/bin/sh
-# expect: expected exit status 1 and the line: check-complete: tests/native/b_test.cpp calls for the test Init.Hidden, which tests/run-holds.txt does not list
+# expect: exit status 0, expected 1 and the line: check-complete: tests/native/b_test.cpp calls for the test Init.Hidden, which tests/run-holds.txt does not list
 # range-by-locale.sh CHECK SOURCE: the check on a copy of SOURCE's tests/, made in the current
 # folder, whose check-complete.sh finds the native tests' names with [A-Za-z0-9_] in the
 # caller's locale: in tr_TR.UTF-8 that holds no i or I, and a test named so goes unseen.
