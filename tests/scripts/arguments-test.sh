@@ -84,7 +84,7 @@ done <"$SANDBOX/table"
 ./test.sh -R x --scenario tests/wine/demo.txt|2|test.sh: --scenario goes alone: it takes scenario files and --timeline, not -R or --quick
 ./test.sh --quick --scenario tests/wine/demo.txt|2|test.sh: --scenario goes alone: it takes scenario files and --timeline, not -R or --quick
 ./test.sh --timeline|2|test.sh: --timeline goes with --scenario
-./test.sh --help|0|repository. With the environment variable CI set and not empty, compiler warnings are errors.
+./test.sh --help|0|is not named. With the environment variable CI set and not empty, compiler warnings are errors.
 ./build.sh --help|0|Usage: ./build.sh [--no-demo]
 ./build.sh --demo|2|build.sh: unknown argument: --demo
 ./bench.sh --help|0|Usage: ./bench.sh [--benchmark_NAME[=VALUE]...]
@@ -134,7 +134,7 @@ sh tests/release/check-zip-version.sh cmake dll|2|usage: check-zip-version.sh CM
 sh tests/release/check-reproducible.sh|2|check-reproducible.sh: no such step: (none)
 sh tests/release/check-reproducible.sh --help|0|Usage: check-reproducible.sh build first|second SOURCE [-DNAME=VALUE...]
 sh tests/release/check-reproducible.sh build third .|2|check-reproducible.sh: a build is first or second, not third
-sh tests/release/planted/reproducible-build/other-build.sh|2|usage: other-build.sh SOURCE
+sh tests/release/planted/reproducible-build/other-build.sh|2|usage: other-build.sh SOURCE FIRST
 sh tests/release/zip-faults-test.sh cmake|2|usage: zip-faults-test.sh CMAKE ZIP DLL SOURCE VERSION
 sh tests/release/make-dist-arguments-test.sh packaging/make-dist.sh|2|usage: make-dist-arguments-test.sh MAKE_DIST BUILD
 sh tests/release/planted/version/bump-minor.sh windres dll|2|usage: bump-minor.sh WINDRES DLL STRINGS
