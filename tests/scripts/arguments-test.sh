@@ -118,6 +118,9 @@ sh tests/harness/expect-fail.sh --help|0|usage: expect-fail.sh
 sh tests/harness/expect-fail.sh --quiet message false|2|unknown option: --quiet
 sh tests/harness/fixed-layout.sh --help|0|usage: fixed-layout.sh
 sh tests/harness/fixed-layout.sh --aslr true|2|unknown option: --aslr
+sh tests/harness/plant.sh --help|0|usage: plant.sh PLANT TREE CHECK
+sh tests/harness/plant.sh tests/scripts/planted/cases/unguarded.sed .|2|usage: plant.sh PLANT TREE CHECK
+sh tests/harness/plant.sh --dry-run x . true|2|unknown option: --dry-run
 sh packaging/make-dist.sh --help|0|make-dist.sh BUILD DIST
 sh packaging/make-dist.sh|2|make-dist.sh BUILD DIST
 sh packaging/make-dist.sh --frob X|2|unknown option: --frob
@@ -135,10 +138,7 @@ sh tests/release/check-reproducible.sh|2|usage
 sh tests/release/planted/reproducible-build/other-build.sh|2|usage
 sh tests/release/zip-faults-test.sh cmake|2|usage
 sh tests/release/make-dist-arguments-test.sh packaging/make-dist.sh|2|usage
-sh tests/release/planted/version/bump-minor.sh windres dll|2|usage
-sh tests/release/planted/version/other-version.sh windres dll|2|usage
 sh tests/release/check-version.sh dll 1.0.0|2|usage
-sh tests/pe/planted/host-names/misspelt-def.sh clang api|2|usage
 sh tests/wine/malformed.sh wine-run runner|2|usage
 sh tests/wine/verdict.sh|2|usage
 sh tests/wine/verdict.sh --help|0|usage
@@ -157,7 +157,6 @@ sh tests/harness/fixed-layout.sh|2|usage
 sh scripts/build-lock.sh|-|sourced by ./build.sh, ./test.sh and ./bench.sh, once their arguments are checked
 sh tests/scripts/cases.sh|-|sourced by the self-tests
 sh tests/harness/source-files.sh|-|sourced by ./test.sh, tree-state.sh and the checks that look for the source's files
-sh tests/scripts/planted-tree.sh|-|sourced by the planted faults of tests/scripts/, which give it their own arguments
 sh tests/wine/wine-run.sh.in|-|a template: CMake makes build/windows/wine-run.sh of it, which passes its arguments to Wine
 sh tests/scripts/standins.sh|2|usage: standins.sh BIN
 sh tests/pe/bound-names.sh|2|usage: bound-names.sh DEF
