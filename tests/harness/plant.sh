@@ -3,12 +3,12 @@
 # run on that copy. PLANT names, on a line "# patches: PATH", the file (or folder) of TREE that
 # it changes. TREE is the source, or a folder the build made: the copy, a fresh folder in the
 # current one, holds the source's files (source-files.sh), in a git checkout of its own whose
-# index holds them where the source is one; or, of a build folder, PATH alone. PLANT (NAME.sed)
+# index holds them where the source is one; or, of a build folder, PATH alone. PLANT, NAME.sed,
 # is a sed script that edits PATH, its "#" lines comments; or, for what sed cannot do (a file
-# removed or added, bytes at an offset), NAME.sh, run with sh -eu in the copy, given PATH. A change that
-# fails, or changes nothing, fails with one message: the fault is no longer where the plant puts
-# it. Then CHECK runs, where it started, with each ARG that names TREE or a file or folder of the
-# copy naming the copy's instead; plant.sh exits with its status, and the copy goes.
+# removed or added, bytes at an offset), NAME.sh, run with sh -eu in the copy, given PATH. A
+# change that fails, or changes nothing, fails with its message: the fault is no longer where
+# the plant puts it. Then CHECK runs where plant.sh started, each ARG that names the source, or
+# PATH, naming the copy's instead; plant.sh exits with its status, and the copy goes.
 set -u
 usage="usage: plant.sh PLANT TREE CHECK [ARG...]"
 case ${1:-} in
@@ -23,7 +23,7 @@ fi
 here=$(cd "$(dirname "$0")/../.." && pwd -P)
 plant=$(cd "$(dirname "$1")" && pwd -P)/${1##*/}
 name=${plant#"$here"/}
-path=$(sed -n 's/^# patches: //p' "$plant" | head -n 1)
+path=$(sed -n 's/^# patches: //p' "$plant")
 [ -n "$path" ] || { echo "plant.sh: $name has no line \"# patches: PATH\"" >&2; exit 2; }
 tree=$2
 shift 2
@@ -47,7 +47,7 @@ if [ ! -e "$copy/$path" ]; then
   echo "plant.sh: $name patches $path, which $tree does not hold: plant it anew"
   exit 1
 fi
-# The check's arguments that name the source, or PATH, name the copy's.
+# An argument that is the source (copied whole), or PATH, names the copy's.
 n=$#
 for arg; do
   case $arg in
