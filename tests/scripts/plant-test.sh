@@ -11,9 +11,8 @@ set -u
 [ $# -eq 1 ] || { echo "usage: plant-test.sh SOURCE" >&2; exit 2; }
 # shellcheck disable=SC1091 # cases.sh is checked on its own
 . "$1/tests/scripts/cases.sh"
-sandbox "$1" tests/harness/plant.sh tests/harness/source-files.sh
+sandbox "$1" tests/harness/plant.sh tests/harness/source-files.sh tests/harness/tree-state.sh
 src=$COPY
-plant=$src/tests/harness/plant.sh
 mkdir "$src/a folder" "$src/tests/x" "$src/tests/x/planted" "$SANDBOX/work" "$SANDBOX/build" \
   "$SANDBOX/build/out" || exit 1
 echo "a line" >"$src/notes.txt"
@@ -60,48 +59,58 @@ else
   echo "no checkout"
 fi
 EOF
+# plant.sh on a plant of the folder above, run in work/: plant NAME TREE CHECK...
+plant() {
+  plant_name=$1
+  shift
+  sh "$src/tests/harness/plant.sh" "$src/$planted/$plant_name" "$@"
+}
+state() { sh "$src/tests/harness/tree-state.sh" "$1"; }
+source_state=$(state "$src")
+build_state=$(state "$SANDBOX/build")
 cd "$SANDBOX/work" || exit 1
-own="./a folder/b file.txt ./notes.txt ./tests/harness/plant.sh ./tests/harness/source-files.sh "
-expect 0 "files: $own" sh "$plant" "$src/$planted/edits.sed" "$src" sh "$SANDBOX/holds.sh" "$src"
-expect 0 "index: a folder/b file.txt notes.txt tests/harness/plant.sh tests/harness/source-files.sh " \
-  sh "$plant" "$src/$planted/edits.sed" "$src" sh "$SANDBOX/holds.sh" "$src"
+own="./a folder/b file.txt ./notes.txt ./tests/harness/plant.sh ./tests/harness/source-files.sh"
+own="$own ./tests/harness/tree-state.sh "
+expect 0 "files: $own" plant edits.sed "$src" sh "$SANDBOX/holds.sh" "$src"
+expect 0 "index: $(echo "$own" | sed 's|\./||g')" plant edits.sed "$src" sh "$SANDBOX/holds.sh" "$src"
 expect 0 "COPY;COPY/notes.txt;$src/a folder/b file.txt;$src/mine.txt;other;" \
-  sh "$plant" "$src/$planted/edits.sed" "$src" sh "$SANDBOX/show.sh" "$src" "$src/notes.txt" \
-  "$src/a folder/b file.txt" "$src/mine.txt" other
-expect 0 "an edited line" sh "$plant" "$src/$planted/edits.sed" "$src" cat "$src/notes.txt"
+  plant edits.sed "$src" sh "$SANDBOX/show.sh" "$src" "$src/notes.txt" "$src/a folder/b file.txt" \
+  "$src/mine.txt" other
+expect 0 "an edited line" plant edits.sed "$src" cat "$src/notes.txt"
 # shellcheck disable=SC2016 # $1 is the inner shell's own
-expect 0 "notes.txt is gone" sh "$plant" "$src/$planted/removes.sh" "$src" \
+expect 0 "notes.txt is gone" plant removes.sh "$src" \
   sh -c '[ -e "$1" ] || echo "notes.txt is gone"' sh "$src/notes.txt"
-expect 3 "" sh "$plant" "$src/$planted/edits.sed" "$src" sh -c 'exit 3'
-expect 0 "" sh "$plant" "$src/$planted/edits.sed" "$src" touch made-by-check
+expect 3 "" plant edits.sed "$src" sh -c 'exit 3'
+expect 0 "" plant edits.sed "$src" touch made-by-check
 expect 0 "made-by-check" ls -A
 rm made-by-check
 expect 1 "plant.sh: $planted/nothing.sed changed nothing in notes.txt: plant it anew" \
-  sh "$plant" "$src/$planted/nothing.sed" "$src" cat "$src/notes.txt"
+  plant nothing.sed "$src" cat "$src/notes.txt"
 expect 1 "plant.sh: $planted/fails.sh failed on notes.txt: plant it anew" \
-  sh "$plant" "$src/$planted/fails.sh" "$src" cat "$src/notes.txt"
+  plant fails.sh "$src" cat "$src/notes.txt"
 expect 1 "plant.sh: $planted/gone.sed patches gone.txt, which $src does not hold: plant it anew" \
-  sh "$plant" "$src/$planted/gone.sed" "$src" true
+  plant gone.sed "$src" true
 expect 1 "plant.sh: $planted/untracked.sed patches mine.txt, which $src does not hold: plant it anew" \
-  sh "$plant" "$src/$planted/untracked.sed" "$src" true
-expect 2 "plant.sh: no plant $src/$planted/none.sed" sh "$plant" "$src/$planted/none.sed" "$src" true
-expect 2 "plant.sh: $planted/unsaid.sed has no line \"# patches: PATH\"" \
-  sh "$plant" "$src/$planted/unsaid.sed" "$src" true
+  plant untracked.sed "$src" true
+expect 2 "plant.sh: no plant $src/$planted/none.sed" plant none.sed "$src" true
+expect 2 "plant.sh: $planted/unsaid.sed has no line \"# patches: PATH\"" plant unsaid.sed "$src" true
 # A build's file: the copy holds it alone, and only an argument that names it is the copy's.
 build=$SANDBOX/build
 expect 0 "$build;COPY/out/made.txt;$build/other.txt;" \
-  sh "$plant" "$src/$planted/built.sed" "$build" sh "$SANDBOX/show.sh" "$build" "$build/out/made.txt" \
-  "$build/other.txt"
+  plant built.sed "$build" sh "$SANDBOX/show.sh" "$build" "$build/out/made.txt" "$build/other.txt"
 # shellcheck disable=SC2016 # $1 and $2 are the inner shell's own
-expect 0 "files: ./out/made.txt " sh "$plant" "$src/$planted/built.sed" "$build" \
+expect 0 "files: ./out/made.txt " plant built.sed "$build" \
   sh -c 'sh "$1" "${2%/out/made.txt}"' sh "$SANDBOX/holds.sh" "$build/out/made.txt"
-expect 0 "remade" sh "$plant" "$src/$planted/built.sed" "$build" cat "$build/out/made.txt"
+expect 0 "remade" plant built.sed "$build" cat "$build/out/made.txt"
 # Without .git, every file of the source is its own, and the copy is no checkout.
-expect 0 "a line" cat "$src/notes.txt"
-expect 0 "made" cat "$build/out/made.txt"
+[ "$(state "$src")" = "$source_state" ] || fail_case "plant.sh changed the source it copied"
+[ "$(state "$build")" = "$build_state" ] || fail_case "plant.sh changed the build it copied from"
 rm -rf "$src/.git"
-expect 0 "files: ./a folder/b file.txt ./mine.txt ./notes.txt ./tests/harness/plant.sh ./tests/harness/source-files.sh ./tests/x/planted/built.sed ./tests/x/planted/edits.sed ./tests/x/planted/fails.sh ./tests/x/planted/gone.sed ./tests/x/planted/nothing.sed ./tests/x/planted/removes.sh ./tests/x/planted/unsaid.sed ./tests/x/planted/untracked.sed " \
-  sh "$plant" "$src/$planted/edits.sed" "$src" sh "$SANDBOX/holds.sh" "$src"
-expect 0 "no checkout" sh "$plant" "$src/$planted/edits.sed" "$src" sh "$SANDBOX/holds.sh" "$src"
+source_state=$(state "$src")
+expect 0 "files: ./a folder/b file.txt ./mine.txt ${own#./a folder/b file.txt }$(cd "$src" &&
+  find "$planted" -type f | LC_ALL=C sort | sed 's|^|./|' | tr '\n' ' ')" \
+  plant edits.sed "$src" sh "$SANDBOX/holds.sh" "$src"
+expect 0 "no checkout" plant edits.sed "$src" sh "$SANDBOX/holds.sh" "$src"
+[ "$(state "$src")" = "$source_state" ] || fail_case "plant.sh changed the source without .git"
 expect 0 "" ls -A
 finish "plant.sh copies the source's files or a build's file, changes it, guards the change, and runs the check on the copy"
