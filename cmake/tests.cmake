@@ -24,7 +24,7 @@ endfunction()
 
 # Every planted fault in FOLDER (planted/ of the current tests/TIER, or planted/CHECK/ in it),
 # one file each, a test TIER.catches.NAME (TIER.CHECK.catches.NAME) for the file NAME.EXT:
-#   add_planted_faults(FOLDER GLOB PATTERN... COMMAND TEMPLATE... [EACH FUNCTION]
+#   add_planted_faults(FOLDER GLOB PATTERN... COMMAND TEMPLATE... [EACH FUNCTION] [PATCHING TREE]
 #                      [VARIABLES VAR...] [PROPERTIES PROPERTY VALUE...])
 # Each file matching a PATTERN (e.g. *.txt) holds, on a line of its own, "# expect: MESSAGE" or
 # "// expect: MESSAGE": what the check must print as it fails on it (add_catches_test), with
@@ -33,11 +33,13 @@ endfunction()
 # file's path, <NAME> its name, <FOLDER> the test's own scratch folder (also the folder it runs
 # in), and <EACH> what FUNCTION(FILE NAME VAR) sets VAR to, for what a file needs built (a
 # plug-in, a test binary); what it sets VAR_PROPERTIES to goes to that file's test alone (a
-# fixture that builds it). Found anew on each build: a new file is a new test, without a line of
-# CMake. check-complete.sh derives the same names from the files itself, so that a file this
-# loses is a test missed by name.
+# fixture that builds it). With PATCHING, each file is a change that tests/harness/plant.sh
+# makes to a copy of TREE (the source, or a folder the build made), and TEMPLATE the check as it
+# runs on TREE: plant.sh runs it on the copy. Found anew on each build: a new file is a new test,
+# without a line of CMake. check-complete.sh derives the same names from the files itself, so
+# that a file this loses is a test missed by name.
 function(add_planted_faults folder)
-  cmake_parse_arguments(PARSE_ARGV 1 planted "" "EACH" "GLOB;COMMAND;VARIABLES;PROPERTIES")
+  cmake_parse_arguments(PARSE_ARGV 1 planted "" "EACH;PATCHING" "GLOB;COMMAND;VARIABLES;PROPERTIES")
   if(NOT folder MATCHES "^planted(/([^/]+))?$" OR NOT planted_GLOB OR NOT planted_COMMAND)
     message(FATAL_ERROR "add_planted_faults(planted[/CHECK] GLOB PATTERN... COMMAND ...)")
   endif()
@@ -67,6 +69,9 @@ function(add_planted_faults folder)
       cmake_language(CALL ${planted_EACH} ${file} ${name} each)
     endif()
     set(command)
+    if(planted_PATCHING)
+      set(command sh ${CMAKE_SOURCE_DIR}/tests/harness/plant.sh ${file} ${planted_PATCHING})
+    endif()
     foreach(arg IN LISTS planted_COMMAND)
       string(REPLACE "<FILE>" "${file}" arg "${arg}")
       string(REPLACE "<NAME>" "${name}" arg "${arg}")

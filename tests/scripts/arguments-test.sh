@@ -116,6 +116,9 @@ sh tests/harness/explain-failures.sh --quiet log|2|explain-failures.sh: unknown 
 sh tests/harness/expect-fail.sh|2|Usage: expect-fail.sh [--] MESSAGE COMMAND...
 sh tests/harness/expect-fail.sh --help|0|Usage: expect-fail.sh [--] MESSAGE COMMAND...
 sh tests/harness/expect-fail.sh --quiet message false|2|expect-fail.sh: unknown option: --quiet
+sh tests/harness/plant.sh --help|0|usage: plant.sh PLANT TREE CHECK [ARG...]
+sh tests/harness/plant.sh tests/scripts/planted/cases/unguarded.sed .|2|usage: plant.sh PLANT TREE CHECK [ARG...]
+sh tests/harness/plant.sh --dry-run x . true|2|plant.sh: unknown option: --dry-run
 sh tests/harness/fixed-layout.sh --help|0|Usage: fixed-layout.sh [--] COMMAND...
 sh tests/harness/fixed-layout.sh --aslr true|2|fixed-layout.sh: unknown option: --aslr
 sh packaging/make-dist.sh --help|0|Usage: make-dist.sh BUILD DIST
@@ -137,10 +140,7 @@ sh tests/release/check-reproducible.sh build third .|2|check-reproducible.sh: a 
 sh tests/release/planted/reproducible-build/other-build.sh|2|usage: other-build.sh SOURCE FIRST
 sh tests/release/zip-faults-test.sh cmake|2|usage: zip-faults-test.sh CMAKE ZIP DLL SOURCE VERSION
 sh tests/release/make-dist-arguments-test.sh packaging/make-dist.sh|2|usage: make-dist-arguments-test.sh MAKE_DIST BUILD
-sh tests/release/planted/version/bump-minor.sh windres dll|2|usage: bump-minor.sh WINDRES DLL STRINGS
-sh tests/release/planted/version/other-version.sh windres dll|2|usage: other-version.sh WINDRES DLL STRINGS [NAME]
 sh tests/release/check-version.sh dll 1.0.0|2|usage: check-version.sh WINDRES DLL STRINGS
-sh tests/pe/planted/host-names/misspelt-def.sh clang api|2|usage: misspelt-def.sh CLANGXX HOST_API DEF
 sh tests/wine/malformed.sh wine-run runner|2|usage: malformed.sh WINE_RUN RUNNER PLUGIN TABLE
 sh tests/wine/verdict.sh|2|Usage: sh verdict.sh COMMAND...
 sh tests/wine/verdict.sh --help|0|Usage: sh verdict.sh COMMAND...
@@ -159,7 +159,6 @@ sh tests/harness/fixed-layout.sh|2|Usage: fixed-layout.sh [--] COMMAND...
 sh scripts/build-lock.sh|-|sourced by ./build.sh, ./test.sh and ./bench.sh, once their arguments are checked
 sh tests/scripts/cases.sh|-|sourced by the self-tests
 sh tests/harness/source-files.sh|-|sourced by ./test.sh, tree-state.sh and the checks that look for the source's files
-sh tests/scripts/planted-tree.sh|-|sourced by the planted faults of tests/scripts/, which give it their own arguments
 sh tests/wine/wine-run.sh.in|-|a template: CMake makes build/windows/wine-run.sh of it, which passes its arguments to Wine
 sh tests/scripts/standins.sh|2|usage: standins.sh BIN
 sh tests/pe/bound-names.sh|2|usage: bound-names.sh DEF

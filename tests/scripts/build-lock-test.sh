@@ -1,24 +1,19 @@
 #!/bin/sh
-# build-lock-test.sh SOURCE [PATH FILE]: the lock on the build folder that ./build.sh, ./test.sh
-# and ./bench.sh take, played on copies in a checkout of their own (cases.sh; FILE in place of
-# the copy's PATH, for a planted fault) with stand-in tools first on PATH (standins.sh). In each
-# row, one script holds the lock, stopped in its first build, after an earlier run has left its
-# line in the lock file; another must wait, saying that it waits for the holder alone, and
-# neither build nor change a file meanwhile; once the holder ends it goes on and passes, and the
-# lock file then names it alone. Last, a holder that has taken the lock but not yet written its
-# line: the waiting run must not name the run that left the file, and names the holder once it
-# has written.
+# build-lock-test.sh SOURCE: the lock on the build folder that ./build.sh, ./test.sh and
+# ./bench.sh take, played on copies in a checkout of their own (cases.sh) with stand-in tools
+# first on PATH (standins.sh). In each row, one script holds the lock, stopped in its first
+# build, after an earlier run has left its line in the lock file; another must wait, saying that
+# it waits for the holder alone, and neither build nor change a file meanwhile; once the holder
+# ends it goes on and passes, and the lock file then names it alone. Last, a holder that has
+# taken the lock but not yet written its line: the waiting run must not name the run that left
+# the file, and names the holder once it has written.
 set -u
-if [ $# -ne 1 ] && [ $# -ne 3 ]; then
-  echo "usage: build-lock-test.sh SOURCE [PATH FILE]" >&2
-  exit 2
-fi
+[ $# -eq 1 ] || { echo "usage: build-lock-test.sh SOURCE" >&2; exit 2; }
 src=$1
 # shellcheck disable=SC1091 # cases.sh is checked on its own
 . "$src/tests/scripts/cases.sh"
 sandbox "$src" test.sh build.sh bench.sh scripts packaging/make-dist.sh tests/harness \
   CMakePresets.json .gitignore
-[ $# -eq 1 ] || cp "$3" "$COPY/$2" || exit 1
 bin=$SANDBOX/bin
 sh "$src/tests/scripts/standins.sh" "$bin"
 # A build waits while the file $STANDIN_HOLD is there: the holder stops in its first build.

@@ -1,16 +1,11 @@
 #!/bin/sh
-# build-sh-test.sh SOURCE [BUILD_SH]: ./build.sh (or BUILD_SH in its place, for a planted
-# fault), a copy in a checkout of its own (cases.sh), with stand-in tools first on PATH
-# (standins.sh). It must configure the windows tree as ./test.sh does, with
+# build-sh-test.sh SOURCE: SOURCE's ./build.sh, a copy in a checkout of its own (cases.sh), with
+# stand-in tools first on PATH (standins.sh). It must configure the windows tree as ./test.sh does, with
 # the tests, so that the demo's stand-in host and runner are built; fill dist/ from what that
 # build made; fail when the release step fails or the demo does not run to its end, saying so;
 # and otherwise end on the list of the release files.
 set -u
-if [ $# -lt 1 ] || [ $# -gt 2 ]; then
-  echo "usage: build-sh-test.sh SOURCE [BUILD_SH]" >&2
-  exit 2
-fi
-build_sh=${2:-$1/build.sh}
+[ $# -eq 1 ] || { echo "usage: build-sh-test.sh SOURCE" >&2; exit 2; }
 # shellcheck disable=SC1091 # cases.sh is checked on its own
 . "$1/tests/scripts/cases.sh"
 sandbox "$1"
@@ -24,7 +19,6 @@ EOF_BODY
 # A copy whose build/windows holds what a release build leaves, when $1 is "built".
 copy() {
   sandbox "$src" build.sh scripts packaging CMakePresets.json .gitignore
-  cp "$build_sh" "$COPY/build.sh"
   [ "$1" = built ] || return 0
   mkdir -p "$COPY/build/windows/bin" "$COPY/build/windows/test-folders/wine.demo"
   echo "a DLL" >"$COPY/build/windows/bin/CampUpkeep.asi"

@@ -1,5 +1,5 @@
 #!/bin/sh
-# test-sh-test.sh SOURCE [TEST_SH]: ./test.sh's own verdict (or TEST_SH's, for a planted fault).
+# test-sh-test.sh SOURCE: the verdict of SOURCE's ./test.sh.
 # A copy of test.sh, scripts/ and verdict.sh in a git checkout of its own, whose path holds a
 # space, ' ( ) & $HOME and a letter beyond ASCII, runs with stand-in tools first on PATH
 # (standins.sh), once for each row below: each way the ctest run can end, -R, and --scenario on
@@ -7,12 +7,8 @@
 # checkout is as it was, and otherwise exit non-zero, saying why. Then each tree must be
 # configured with warnings as errors in CI, and only there. It works in its sandbox (cases.sh).
 set -u
-if [ $# -lt 1 ] || [ $# -gt 2 ]; then
-  echo "usage: test-sh-test.sh SOURCE [TEST_SH]" >&2
-  exit 2
-fi
+[ $# -eq 1 ] || { echo "usage: test-sh-test.sh SOURCE" >&2; exit 2; }
 src=$(cd "$1" && pwd)
-test_sh=${2:-$src/test.sh}
 # shellcheck disable=SC1091 # cases.sh is checked on its own
 . "$src/tests/scripts/cases.sh"
 sandbox "$src"
@@ -25,7 +21,7 @@ copy="the copy"
 checkout() {
   rm -rf "$copy" && mkdir -p "$copy/tests/wine" "$copy/build/windows" &&
     cp -R "$src/scripts" "$src/CMakePresets.json" "$src/.gitignore" "$copy/" &&
-    cp "$test_sh" "$copy/test.sh" && chmod +x "$copy/test.sh" &&
+    cp "$src/test.sh" "$copy/test.sh" && chmod +x "$copy/test.sh" &&
     cp "$src/tests/wine/verdict.sh" "$copy/tests/wine/" &&
     cp -R "$src/tests/harness" "$copy/tests/" &&
     cp -R bin/tree/. "$copy/" &&

@@ -1,0 +1,5 @@
+# expect: ./build.sh did not configure the windows tree with its tests
+# patches: build.sh
+# The windows tree configured without its tests, so that the demo's stand-in host and runner
+# would be stale or missing.
+s/-DCAMP_TESTS=ON/-DCAMP_TESTS=OFF/

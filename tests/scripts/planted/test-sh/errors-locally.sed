@@ -1,0 +1,5 @@
+# expect: ./test.sh with CI unset did not configure windows with CAMP_WERROR=OFF
+# patches: test.sh
+# Warnings made errors outside CI too, where a newer compiler's new warning would stop a
+# modder's build.
+s/^werror=OFF$/werror=ON/

@@ -1,0 +1,4 @@
+# expect: ./test.sh with CI true did not configure windows with CAMP_WERROR=ON
+# patches: test.sh
+# Warnings never made errors, not even in CI.
+/werror=ON/d

@@ -1,0 +1,6 @@
+# expect: cannot read Z:
+# patches: wine-run.sh
+# wine.odd_path's run through a wine-run.sh (the build's) that keeps the locale it is given: in
+# that test's own environment, which is not UTF-8, Wine must lose the scenario's letters beyond
+# ASCII, or that test would pass without its locale switch too.
+/locale charmap/d
