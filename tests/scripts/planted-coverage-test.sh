@@ -237,7 +237,8 @@ while IFS= read -r file; do
       echo "sh$tab$file" ;;
   esac
 done <"$work/tracked" >"$work/sources"
-[ -s "$work/sources" ] || stop "source-files.sh finds no harness source in $src"
+# The harness is tests/: test.sh and scripts/ alone are not it.
+grep -q "${tab}tests/" "$work/sources" || stop "source-files.sh finds no harness source in $src"
 for file; do
   # By its path from SOURCE, where it has one, for its tier.
   file=$(cd "$caller" && cd "$(dirname "$file")" && pwd)/$(basename "$file") || exit 2
