@@ -6,7 +6,8 @@
 # its extension (.sh, .sh.in) or first line; and reads each FILE too, a source of either kind,
 # named by its extension. From each failure report it takes its fixed text: the longest run of
 # plain text between the parts that vary (format directives, escapes, expansions, code), less
-# the spaces, colons and brackets at its ends, and 8 characters or more. A failure report is, in
+# the spaces, colons and brackets at its ends, and 8 characters or more; a first run that is
+# only a name and a colon, a script's prefix, counts only where no other run is that long. A failure report is, in
 # C++, a call fail("...") (the runner), breach("...") (the simulated host), differ("...") (the
 # script fuzzer), or a printf of a "FAIL..." line or of a fuzzer's report to stderr; in a shell
 # script, a call bad "..." of the one report form, tests/harness/report.sh, which fails the
@@ -98,13 +99,17 @@ table fuzz tests/fuzz/plants.txt "grep -v '^#' | cut -d '|' -f 3-"
 reports() {  # FILE cpp|sh
   [ -r "$1" ] || stop "cannot read $1"
   LC_ALL=C awk -v kind="$2" -v tier="$(tier "$1")" -v expected="$work/expected" '
-    function longest(text, cut,   n, parts, i, best) {
+    # A first part that is only a name and a colon, the prefix that a script gives each of its
+    # reports, is taken only where no other part is long enough.
+    function longest(text, cut,   n, parts, i, best, named) {
       n = split(text, parts, cut)
+      named = n > 1 && parts[1] ~ /^[A-Za-z0-9_.-]+:[ \t]*$/
       best = ""
       for (i = 1; i <= n; i++) {
         sub(/^[ \t:)]+/, "", parts[i]); sub(/[ \t:(]+$/, "", parts[i])
-        if (length(parts[i]) > length(best)) best = parts[i]
+        if (i > 1 || !named) if (length(parts[i]) > length(best)) best = parts[i]
       }
+      if (named && length(best) < 8 && length(parts[1]) > length(best)) best = parts[1]
       return best
     }
     function literals(line,   out) {
