@@ -94,8 +94,8 @@ table fuzz tests/fuzz/plants.txt "grep -v '^#' | cut -d '|' -f 3-"
 # not 0, as proof of the reports of its tier: a line expect STATUS "LINE" ..., or a row of the
 # table that a loop while IFS='|' read -r NAME... plays through expect "$STATUS" "$LINE" (or
 # expect DIGITS "$LINE"), the fields by their names, the rows the here-document after its done.
-# In shell, a line in a comment, in a string in single quotes or in a here-document is read as
-# none of these, but for a table's rows.
+# In shell, what is in a comment, in a string in single quotes (by the quotes of its own line)
+# or in a here-document is read as none of these, but for a table's rows.
 reports() {  # FILE cpp|sh
   [ -r "$1" ] || stop "cannot read $1"
   LC_ALL=C awk -v kind="$2" -v tier="$(tier "$1")" -v expected="$work/expected" '
