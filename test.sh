@@ -36,11 +36,6 @@ One run at a time uses the checkout's build folder: another run waits for it, sa
 TEXT
 }
 
-fail() {
-  echo "test.sh: $*" >&2
-  exit 1
-}
-
 wrong() {
   echo "test.sh: $*" >&2
   usage >&2
@@ -108,14 +103,17 @@ if [ -n "$scenario" ]; then
   scripts/prepare.sh --again ./test.sh cmake make g++-mingw-w64-x86-64 wine wine64 zip git ||
     exit 1
   lock_build test.sh "$given"
+  # shellcheck disable=SC1091 # report.sh is checked on its own
+  . tests/harness/report.sh
   scripts/build-preset.sh ./test.sh windows -DCAMP_TESTS=ON || exit 1
-  ctest --test-dir build/windows --no-tests=error -R '^wine\.prefix$' >/dev/null 9>&- ||
-    fail "Wine could not create its prefix: try build/windows/wine-run.sh --init"
+  ctest --test-dir build/windows --no-tests=error -R '^wine\.prefix$' >/dev/null 9>&- || {
+    bad "test.sh: Wine could not create its prefix: try build/windows/wine-run.sh --init" >&2
+    exit
+  }
   # A folder for each file, by its place on the command line: two files of one name never share
   # one. Those of the last scenario run go first (this run holds the lock).
   folders=build/windows/test-folders/scenario
   rm -rf "$folders"
-  status=0
   number=0
   for file; do
     number=$((number + 1))
@@ -124,9 +122,9 @@ if [ -n "$scenario" ]; then
     # shellcheck disable=SC2086 # $timeline is empty or one word
     (cd "$folders/$number" && sh "$root/tests/wine/verdict.sh" "$root/build/windows/wine-run.sh" \
       "$root/build/windows/bin/runner.exe" "Z:$root/build/windows/bin/CampUpkeep.asi" \
-      "Z:$file" $timeline) 9>&- || status=1
+      "Z:$file" $timeline) 9>&- || failed
   done
-  exit $status
+  exit
 fi
 
 scripts/prepare.sh --again ./test.sh cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev \
@@ -136,15 +134,20 @@ lock_build test.sh "$given"
 # Sourced, for in_checkout: without .git, no change can be named.
 # shellcheck disable=SC1091 # source-files.sh is checked on its own
 . tests/harness/source-files.sh
-before=$(tests/harness/tree-state.sh .) ||
-  fail "the repository check cannot read the source (see above), so no change to it could be seen"
+# shellcheck disable=SC1091 # report.sh is checked on its own
+. tests/harness/report.sh
+before=$(tests/harness/tree-state.sh .) || {
+  bad "test.sh: the repository check cannot read the source (see above), so no change to it" \
+    "could be seen" >&2
+  exit
+}
 status_before=""
 in_checkout . && status_before=$(git status --porcelain -uall)
 werror=OFF
 [ -n "${CI:-}" ] && werror=ON
 # Every tree that has a test preset.
 trees=$(cmake --list-presets=test | sed -n 's/^ *"\([^"]*\)".*/\1/p')
-[ -n "$trees" ] || fail "CMakePresets.json lists no test presets"
+[ -n "$trees" ] || { bad "test.sh: CMakePresets.json lists no test presets" >&2; exit; }
 subdirs=""
 for tree in $trees; do
   scripts/build-preset.sh ./test.sh "$tree" -DCAMP_WERROR=$werror -DCAMP_TESTS=ON || exit 1
@@ -168,9 +171,11 @@ if [ -n "$pattern" ]; then
     # shellcheck disable=SC2086 # the label filter is two words or none
     ctest --test-dir "build/$tree" -N $label_filter -R "$pattern" | grep '^ *Test *#' || true
   done)
-  [ -n "$matched" ] ||
-    fail "no test matches -R '$pattern'${label_filter:+ among those that --quick runs}; ctest" \
-      "--test-dir build -N lists every test's name"
+  [ -n "$matched" ] || {
+    bad "test.sh: no test matches -R '$pattern'${label_filter:+ among those that --quick runs};" \
+      "ctest --test-dir build -N lists every test's name" >&2
+    exit
+  }
 fi
 
 # Twice as many tests at once as cores: many wait (for Wine, for a signal) more than they
@@ -181,20 +186,28 @@ ctest --test-dir build -j "$(($(nproc) * 2))" --output-on-failure --no-tests=err
   failed=build/Testing/Temporary/LastTestsFailed.log
   tests/harness/explain-failures.sh "$failed" >&2
   names=$(LC_ALL=C sed 's/^[0-9]*://' "$failed" 2>/dev/null | tr '\n' ' ')
-  fail "tests failed: ${names:-(ctest named none; its output is above)}. Each is listed above" \
-    "with its output; rerun one with ./test.sh -R '^NAME$'"
+  bad "test.sh: tests failed: ${names:-(ctest named none; its output is above)}. Each is listed" \
+    "above with its output; rerun one with ./test.sh -R '^NAME$'" >&2
+  exit
 }
 
 tests/harness/check-complete.sh ${label_filter:+--skipped "$skipped"} ${pattern:+-R "$pattern"} . \
-  "$junit" "$registered" ||
-  fail "the run did not hold the tests that the tree calls for and tests/run-holds.txt lists" \
-    "(see above)"
+  "$junit" "$registered" || {
+  bad "test.sh: the run did not hold the tests that the tree calls for and tests/run-holds.txt" \
+    "lists (see above)" >&2
+  exit
+}
 
 after=$(tests/harness/tree-state.sh .)
 if [ "$before" != "$after" ]; then
-  in_checkout . || fail "the test run changed the repository: a file outside build/ and dist/" \
-    "was added, removed or changed (without .git, which one cannot be said)"
+  in_checkout . || {
+    bad "test.sh: the test run changed the repository: a file outside build/ and dist/ was" \
+      "added, removed or changed (without .git, which one cannot be said)" >&2
+    exit
+  }
   status_after=$(git status --porcelain -uall 2>/dev/null || true)
   new=$(printf '%s\n' "$status_after" | grep -vxF -e "$status_before" || true)
-  fail "the test run changed the repository: ${new:-the contents of files that were changed before}"
+  bad "test.sh: the test run changed the repository:" \
+    "${new:-the contents of files that were changed before}" >&2
+  exit
 fi

@@ -28,15 +28,12 @@ done
 work=$PWD/docs-check
 rm -rf "$work"
 mkdir -p "$work"
-status=0
-bad() {
-  echo "$*"
-  status=1
-}
+# shellcheck disable=SC1091 # report.sh is checked on its own
+. "$here/../harness/report.sh"
 
 # Each table below is made by awk: one that awk fails to make whole is named here, and fails
 # the check.
-failed=""
+unmade=""
 : >"$work/unreadable"
 # FILE:LINE<tab>EXAMPLE<tab>CENTS for every example fee, its key and value as written;
 # FILE:LINE<tab>TEXT for a line it cannot read (into UNREADABLE).
@@ -60,7 +57,7 @@ LC_ALL=C awk -v unreadable="$work/unreadable" '{
     next
   }
   print name ":" FNR "\t" key value "\t" cents
-}' "$@" >"$work/fees" || failed="$failed fees"
+}' "$@" >"$work/fees" || unmade="$unmade fees"
 while IFS="$(printf '\t')" read -r where text; do
   bad "$where: an example line that the check cannot read: $text"
 done <"$work/unreadable"
@@ -95,7 +92,7 @@ FNR == 1 { last = "" }
     }
   }
   last = line
-}' "$@" >"$work/defaults" || failed="$failed defaults"
+}' "$@" >"$work/defaults" || unmade="$unmade defaults"
 
 # FILE:LINE<tab>TEXT[<tab>ROW] for every quoted text that begins like a notice: a span in
 # backticks or double quotes (to its closing mark, or to the end of the line: a notice is written
@@ -128,7 +125,7 @@ LC_ALL=C awk -v rows="$work/notice-fees" 'function take(text) {
     take(substr(line, 1, end - 1))
     line = substr(line, end + 1)
   }
-}' "$@" >"$work/doc-notices" || failed="$failed doc-notices"
+}' "$@" >"$work/doc-notices" || unmade="$unmade doc-notices"
 
 for doc in "$@"; do
   name=${doc##*/}
@@ -146,28 +143,27 @@ done
   awk -F '\t' '{
     bytes = $2; gsub(/\\/, "\\\\", bytes)
     print $1 ": " $2 " gives " $3 " cents|" $3 "|" bytes "\\r\\n"
-  }' "$work/fees" || failed="$failed fee-examples"
+  }' "$work/fees" || unmade="$unmade fee-examples"
   awk -F '\t' '{
     print $1 ": \"" $2 "\" without a settings file gives " $3 " cents|" $3 "||wine no-settings"
-  }' "$work/defaults" || failed="$failed default-examples"
+  }' "$work/defaults" || unmade="$unmade default-examples"
   cat "$work/notice-fees"
 } >"$work/examples.txt"
 (cd "$work" && sh "$here/../wine/fee-table.sh" "$wine_run" "$runner" "$dll" "$work/examples.txt") ||
-  status=1
+  failed
 # ROW<tab>NOTICE for each notice shown: the rest of a charge's line in the run's log, after the
 # day and the cash, under the name of the row that played it.
 LC_ALL=C awk '/^row / { row = substr($0, 5) } sub(/^day .* -> [^ ]+ +/, "") { print row "\t" $0 }' \
-  "$work/run.log" >"$work/shown" || failed="$failed shown"
+  "$work/run.log" >"$work/shown" || unmade="$unmade shown"
 tab=$(printf '\t')
 while IFS=$tab read -r where text row; do
   grep -qxF -- "$row$tab$text" "$work/shown" ||
     bad "$where: the notice \"$text\" is not one that the DLL shows"
 done <"$work/doc-notices"
-[ -z "$failed" ] || bad "awk failed to make the tables of:$failed"
+[ -z "$unmade" ] || bad "awk failed to make the tables of:$unmade"
 
-if [ $status = 0 ]; then
+if passing; then
   echo "every example holds for the DLL: $(wc -l <"$work/fees") fees," \
     "$(wc -l <"$work/defaults") figures of the default, $(wc -l <"$work/doc-notices") notices"
   rm -rf "$work"
 fi
-exit $status

@@ -66,11 +66,8 @@ list_name=tests/run-holds.txt
 settings_name=tests/settings-cases.txt
 wrong_runs_name=tests/wine/wrong-runs.txt
 plants_name=tests/fuzz/plants.txt
-status=0
-missing() {
-  echo "check-complete: $*"
-  status=1
-}
+# shellcheck disable=SC1091 # report.sh is checked on its own
+. "$(dirname "$0")/report.sh"
 list=$src/$list_name
 settings=$src/$settings_name
 wrong_runs=$src/$wrong_runs_name
@@ -78,7 +75,7 @@ plants=$src/$plants_name
 for var in list settings wrong_runs plants junit registered; do
   eval "file=\$$var"
   if [ ! -f "$file" ] || [ ! -r "$file" ]; then
-    missing "cannot read $file"
+    bad "check-complete: cannot read $file"
     eval "$var=/dev/null"
   fi
 done
@@ -134,11 +131,13 @@ tree() {
 
 # The tests the run must hold, against the run, name by name, both ways. The list is read as it
 # is, so that a line a merge garbled (a blank, a stray space, a CR) is named rather than silently
-# never matched; a table's rows as CMake and the table's players read them. The last line out is
-# the count of the tests the run must hold, and of those skipped.
+# never matched; a table's rows as CMake and the table's players read them. Each thing wrong is a
+# line KIND and what it names, \037 between them, said below; the last line out is the count of
+# the tests the run must hold, and of those skipped.
+sep=$(printf '\037')
 compared=$(tree | PATTERN=$pattern LIST=$list_name SETTINGS=$settings_name \
   WRONG_RUNS=$wrong_runs_name PLANTS=$plants_name LC_ALL=C awk '
-  function bad(text) { print "check-complete: " text; failed = 1 }
+  function wrong(kind, a, b, c) { print kind "\037" a "\037" b "\037" c }
   function unescape(text) {
     gsub(/&lt;/, "<", text); gsub(/&gt;/, ">", text); gsub(/&quot;/, "\"", text)
     gsub(/&apos;/, "\047", text); gsub(/&amp;/, "\\&", text)
@@ -147,9 +146,7 @@ compared=$(tree | PATTERN=$pattern LIST=$list_name SETTINGS=$settings_name \
   # A name that ./test.sh -R '\''^NAME$'\'' (the rerun hint of a failed run) runs alone: no
   # character that a regular expression takes for more than itself, but the dot.
   function runnable(at, name) {
-    if (name ~ /[^A-Za-z0-9_.\/-]/)
-      bad(at ": \"" name "\" is no name that ./test.sh -R '\''^NAME$'\''" \
-          " can run alone: a test name holds only letters, digits and _ . / -")
+    if (name ~ /[^A-Za-z0-9_.\/-]/) wrong("unrunnable", at, name)
   }
   # NAME, called for by AT (a file, or a table'\''s FILE:LINE).
   function derive(at, name) {
@@ -157,8 +154,7 @@ compared=$(tree | PATTERN=$pattern LIST=$list_name SETTINGS=$settings_name \
     runnable(at, name)
     from[name] = at
     if (name in listed)
-      bad(ENVIRON["LIST"] ":" listed[name] ": " name " is called for by " at \
-          " already: remove the line")
+      wrong("listed", listed[name], name, at)
     else
       names[++count] = name
   }
@@ -171,14 +167,11 @@ compared=$(tree | PATTERN=$pattern LIST=$list_name SETTINGS=$settings_name \
     if ($0 == "" || $0 ~ /^[ \t]|[ \t\r]$/) {
       shown = $0
       gsub(/\t/, "\\\\t", shown); gsub(/\r/, "\\\\r", shown)
-      bad(ENVIRON["LIST"] ":" FNR ": not a test name: \"" shown "\"")
+      wrong("blank", FNR, shown)
       next
     }
     runnable(ENVIRON["LIST"] ":" FNR, $0)
-    if (lines++ && ($0 "") <= (last "")) {
-      bad(ENVIRON["LIST"] ":" FNR ": \"" $0 "\" is out of order or twice: keep the file" \
-          " sorted with LC_ALL=C sort -u")
-    }
+    if (lines++ && ($0 "") <= (last "")) wrong("unsorted", FNR, $0)
     last = $0
     listed[$0] = FNR
     names[++count] = $0
@@ -229,12 +222,11 @@ compared=$(tree | PATTERN=$pattern LIST=$list_name SETTINGS=$settings_name \
     # A table of no row calls for nothing: it is as good as lost.
     split("settings wrong_runs plants", tables, " ")
     for (t = 1; t <= 3; t++)
-      if (!rows[tables[t]]) bad(ENVIRON[toupper(tables[t])] " holds no row")
-    if (!lines) bad(ENVIRON["LIST"] " lists no test")
+      if (!rows[tables[t]]) wrong("rowless", ENVIRON[toupper(tables[t])])
+    if (!lines) wrong("empty")
     for (i = 1; i <= calls_count; i++) {
       for (j = 1; j <= count; j++) if (names[j] ~ want[i]) break
-      if (j > count)
-        bad(calls[i] " calls for " what[i] ", which " ENVIRON["LIST"] " does not list")
+      if (j > count) wrong("uncalled", calls[i], what[i])
     }
     for (i = 1; i <= count; i++) {
       name = names[i]
@@ -242,26 +234,41 @@ compared=$(tree | PATTERN=$pattern LIST=$list_name SETTINGS=$settings_name \
       if (name in skip) { skipped++; continue }
       held++
       if (name in passed) continue
-      if (name in from) bad(name " did not run and pass; " from[name] " calls for it")
-      else bad(name " did not run and pass; if it is gone for good, remove the line: " name)
+      if (name in from) wrong("missed", name, from[name])
+      else wrong("gone", name)
     }
     for (i = 1; i <= count; i++)
       for (j = 1; j <= count; j++)
-        if (j != i && names[j] ~ ("^" names[i] "$"))
-          bad("./test.sh -R '\''^" names[i] "$'\'' would run " names[j] " as well: rename one")
+        if (j != i && names[j] ~ ("^" names[i] "$")) wrong("shadows", names[i], names[j])
     for (i = 1; i <= runs; i++) {
-      if (!(reported[i] in listed) && !(reported[i] in from))
-        bad(reported[i] " is in the run, but no file or row of the tree calls for it, nor" \
-            " does " ENVIRON["LIST"] " list it; add the line: " reported[i])
+      if (!(reported[i] in listed) && !(reported[i] in from)) wrong("unknown", reported[i])
     }
-    if (!held) bad("the run holds none of the tests that the tree calls for or " \
-                   ENVIRON["LIST"] " lists")
+    if (!held) wrong("none")
     print held + 0, skipped + 0
   }' part=list "$list" part=settings "$settings" part=wrong_runs "$wrong_runs" \
   part=plants "$plants" part=tree - part=skipped "$skipped" part=report "$junit")
 counts=$(printf '%s\n' "$compared" | tail -n 1)
-printf '%s\n' "$compared" | sed '$d'
-printf '%s\n' "$compared" | sed '$d' | grep -q . && status=1
+printf '%s\n' "$compared" | sed '$d' | while IFS=$sep read -r kind a b c; do
+  case $kind in
+    unrunnable) bad "check-complete: $a: \"$b\" is no name that ./test.sh -R '^NAME\$' can run" \
+      "alone: a test name holds only letters, digits and _ . / -" ;;
+    listed) bad "check-complete: $list_name:$a: $b is called for by $c already: remove the line" ;;
+    blank) bad "check-complete: $list_name:$a: not a test name: \"$b\"" ;;
+    unsorted) bad "check-complete: $list_name:$a: \"$b\" is out of order or twice: keep the file" \
+      "sorted with LC_ALL=C sort -u" ;;
+    rowless) bad "check-complete: $a holds no row" ;;
+    empty) bad "check-complete: $list_name lists no test" ;;
+    uncalled) bad "check-complete: $a calls for $b, which $list_name does not list" ;;
+    missed) bad "check-complete: $a did not run and pass; $b calls for it" ;;
+    gone) bad "check-complete: $a did not run and pass; if it is gone for good, remove the" \
+      "line: $a" ;;
+    shadows) bad "check-complete: ./test.sh -R '^$a\$' would run $b as well: rename one" ;;
+    unknown) bad "check-complete: $a is in the run, but no file or row of the tree calls for it," \
+      "nor does $list_name list it; add the line: $a" ;;
+    none) bad "check-complete: the run holds none of the tests that the tree calls for or" \
+      "$list_name lists" ;;
+  esac
+done
 
 # The readmes' examples are checked by a test that is given them: REGISTERED holds its command.
 # There a path is a JSON string as ctest writes it: " and \ escaped, \b \t \n \f \r, and any
@@ -299,10 +306,10 @@ real=$(json "$(cd "$src" && pwd -P)")
 for readme in README.md packaging/README.txt packaging/maintenance_config.ini; do
   [ -e "$src/$readme" ] || continue
   grep -qF -e "\"$here/$readme\"" -e "\"$real/$readme\"" "$registered" ||
-    missing "$readme is given to no test, so no check reads its examples"
+    bad "check-complete: $readme is given to no test, so no check reads its examples"
 done
 
-[ $status = 0 ] || exit 1
+passing || exit
 line="check-complete: all ${counts% *} tests that the run must hold ran and passed"
 [ "${counts#* }" = 0 ] || line="$line (${counts#* } more, skipped by label)"
 echo "$line"

@@ -21,15 +21,15 @@ case $message in
   *[![:space:]]*) ;;
   *) echo "expect-fail.sh: a blank MESSAGE is held by any output, so it proves nothing" >&2; exit 2 ;;
 esac
+# shellcheck disable=SC1091 # report.sh is checked on its own
+. "$(dirname "$0")/report.sh"
 out=$("$@" 2>&1)
-status=$?
+code=$?
 printf '%s\n' "$out"
-if [ $status -eq 0 ]; then
-  echo "expect-fail: FAILED, the check passed the fault planted for it"
+if [ $code -eq 0 ]; then
+  bad "expect-fail: FAILED, the check passed the fault planted for it"
 elif ! printf '%s\n' "$out" | grep -qF -- "$message"; then
-  echo "expect-fail: FAILED, the check failed, but without saying: $message"
+  bad "expect-fail: FAILED, the check failed, but without saying: $message"
 else
   echo "expect-fail: passed (the check failed, as it should, with: $message)"
-  exit 0
 fi
-exit 1

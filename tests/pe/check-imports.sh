@@ -10,11 +10,8 @@ def=$3
 # In the C locale: objdump words its tables in the user's language (in Turkish, say), and they
 # are read here by their English words.
 table=$(LC_ALL=C "$objdump" -p "$dll")
-status=0
-bad() {
-  echo "$*"
-  status=1
-}
+# shellcheck disable=SC1091 # report.sh is checked on its own
+. "$(dirname "$0")/../harness/report.sh"
 
 dlls=$(echo "$table" | sed -n 's/^[[:space:]]*DLL Name: //p' | LC_ALL=C sort | tr '\n' ' ')
 if [ "$dlls" != "KERNEL32.dll ScriptHookRDR2.dll msvcrt.dll " ]; then
@@ -36,5 +33,4 @@ if [ -n "$exports" ] && [ "$((0x$exports))" -ne 0 ]; then
   bad "exports $((0x$exports)) symbols, expected none"
 fi
 
-[ $status = 0 ] && echo "imports and exports as expected"
-exit $status
+passing && echo "imports and exports as expected"

@@ -9,17 +9,14 @@ def=$3
 mangled=$("$clang" --target=x86_64-pc-windows-msvc -S -emit-llvm -o - "$api" |
   sed -n 's/^define .*@"\(?[^"]*\)".*/\1/p' | LC_ALL=C sort)
 bound=$(sh "$(dirname "$0")/bound-names.sh" "$def")
-status=0
-bad() {
-  echo "$*"
-  status=1
-}
+# shellcheck disable=SC1091 # report.sh is checked on its own
+. "$(dirname "$0")/../harness/report.sh"
 if [ -z "$mangled" ] || [ "$mangled" != "$bound" ]; then
   bad "the .def binds:
 $bound
 clang mangles:
 $mangled"
-  exit $status
+  exit
 fi
 echo "the .def's decorated names are the MSVC ones:"
 echo "$bound"

@@ -8,11 +8,8 @@ set -eu
 case $1 in /*) dist=$1 ;; *) dist=$PWD/$1 ;; esac  # for the unpacking, in a folder of its own
 dll=$2
 zip=$3
-status=0
-bad() {
-  echo "$*"
-  status=1
-}
+# shellcheck disable=SC1091 # report.sh is checked on its own
+. "$(dirname "$0")/../harness/report.sh"
 # The names in DIST, sorted, on one line; those but SHA256SUMS.
 files=$(find "$dist" -mindepth 1 -maxdepth 1 -printf '%f\n' | LC_ALL=C sort | tr '\n' ' ')
 others=$(find "$dist" -mindepth 1 -maxdepth 1 ! -name SHA256SUMS -printf '%f\n' | LC_ALL=C sort |
@@ -41,5 +38,4 @@ cmp -s "$dist/CampUpkeep.asi" "$unpacked/CampUpkeep.asi" ||
   bad "dist/CampUpkeep.asi is not the DLL in the zip"
 rm -rf "$unpacked"
 
-[ $status = 0 ] && echo "dist/ as expected: $files"
-exit $status
+passing && echo "dist/ as expected: $files"

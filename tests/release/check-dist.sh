@@ -29,12 +29,8 @@ echo "an older dist" >"$dist/CampUpkeep-0.0.1-win64.zip"
 echo "an older dist" >"$dist/CampUpkeep.asi"
 (cd "$dist" && sha256sum CampUpkeep.asi CampUpkeep-0.0.1-win64.zip >SHA256SUMS)
 
-status=0
-bad() {
-  echo "$*"
-  status=1
-}
+# shellcheck disable=SC1091 # report.sh is checked on its own
+. "$(dirname "$0")/../harness/report.sh"
 sh "$make_dist" "$stage" "$dist" || bad "the release step failed"
-(cd "$work" && sh "$here/check-dist-folder.sh" "$dist" "$dll" "$zip") || status=1
-[ $status != 0 ] || rm -rf "$work"
-exit $status
+(cd "$work" && sh "$here/check-dist-folder.sh" "$dist" "$dll" "$zip") || failed
+passing && rm -rf "$work"

@@ -50,12 +50,9 @@ case ${1:-} in
   *) wrong "no such step: ${1:-(none)}" ;;
 esac
 
-status=0
-bad() {
-  echo "$*"
-  status=1
-}
-failed() { bad "the $1 build failed (its output is above): $2"; }  # WHICH COPY
+# shellcheck disable=SC1091 # report.sh is checked on its own
+. "$(dirname "$0")/../harness/report.sh"
+build_failed() { bad "the $1 build failed (its output is above): $2"; }  # WHICH COPY
 odd="camp (copy) 'x' & \$HOME é ı"
 copy_in() { if [ "$2" = first ]; then echo "$1/camp"; else echo "$1/$odd"; fi; }
 
@@ -105,7 +102,7 @@ build() {  # ROLE SOURCE -D...
   (enter "$role" && copy "$src" "$role" "$copy" && cd "$copy" &&
     cmake --preset windows -DCAMP_TESTS=OFF "$@" >/dev/null &&
     cmake --build --preset windows -j 4 >/dev/null) ||
-    failed "$role" "$copy"
+    build_failed "$role" "$copy"
 }
 
 left_nothing() {  # FOLDER: its builds left their TMPDIR, FOLDER/temp, empty
@@ -151,7 +148,7 @@ tests() {  # SOURCE TARGET...
   (TMPDIR=$PWD/tests/temp && export TMPDIR && copy "$src" second "$copy" && cd "$copy" &&
     cmake --preset windows -DCAMP_TESTS=ON >/dev/null &&
     { [ $# -eq 0 ] || cmake --build --preset windows -j 4 --target "$@" >/dev/null; }) ||
-    { failed "test tree's" "$copy"; return; }
+    { build_failed "test tree's" "$copy"; return; }
   cat >tests/bin/wine <<'EOF_WINE'
 #!/bin/sh
 [ "$WINEPREFIX" = "$WANT_PREFIX" ]
@@ -170,4 +167,3 @@ case $1 in
   check) compare "$2" "$3"; tests "$4" runner ;;
   seen) (enter "$2") ;;
 esac
-exit $status

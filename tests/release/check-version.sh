@@ -7,13 +7,10 @@
 # of the string block. WINDRES prints the resource back as text, each field by its name.
 set -eu
 [ $# -eq 3 ] || { echo "usage: check-version.sh WINDRES DLL STRINGS" >&2; exit 2; }
-[ -s "$3" ] || { echo "check-version.sh: no strings in $3"; exit 1; }
+# shellcheck disable=SC1091 # report.sh is checked on its own
+. "$(dirname "$0")/../harness/report.sh"
+[ -s "$3" ] || { bad "check-version.sh: no strings in $3"; exit; }
 resource=$("$1" -J coff -i "$2" -O rc)
-status=0
-bad() {
-  echo "$*"
-  status=1
-}
 
 # NAME=VALUE for every string of the resource, and for every one the build calls for.
 found=$(printf '%s\n' "$resource" | sed -n 's/^ *VALUE "\([^"]*\)", "\(.*\)"$/\1=\2/p')
@@ -25,8 +22,8 @@ while IFS= read -r field; do
 done <"$3"
 printf '%s\n' "$found" | while IFS= read -r field; do
   grep -q "^${field%%=*}=" "$3" ||
-    echo "the version resource holds ${field%%=*}, which the build does not call for"
-done | grep . && status=1
+    bad "the version resource holds ${field%%=*}, which the build does not call for"
+done
 
 version=$(sed -n 's/^FileVersion=//p' "$3")
 numbers=$(printf '%s\n' "$resource" |
@@ -51,5 +48,4 @@ fi)
   bad "the version resource's Translation is ${translation:-missing}, its string blocks" \
     "${block:-missing}"
 
-[ $status = 0 ] && echo "version resource as expected: $numbers$block, $(grep -c . "$3") strings"
-exit $status
+passing && echo "version resource as expected: $numbers$block, $(grep -c . "$3") strings"

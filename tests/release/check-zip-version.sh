@@ -11,7 +11,8 @@ dll=$2
 src=$3
 shift 3
 work=$PWD/zip-version
-status=0
+# shellcheck disable=SC1091 # report.sh is checked on its own
+. "$(dirname "$0")/../harness/report.sh"
 for version; do
   echo "version $version:"
   rm -rf "$work"
@@ -20,6 +21,5 @@ for version; do
     SOURCE_DIR=$src sh "$src/packaging/make-zip.sh" "CampUpkeep-$version-win64.zip" "$dll" \
       "$version" &&
     sh "$here/check-zip.sh" "$cmake" "$work/CampUpkeep-$version-win64.zip" "$dll" "$src" \
-      "$version") || status=1
+      "$version") || failed
 done
-exit $status

@@ -19,11 +19,8 @@ mkdir -p "$work/unpacked"
 # from an absolute path holding a letter beyond ASCII, and says nothing.
 cp "$zip" "$work/release.zip"
 (cd "$work/unpacked" && "$cmake" -E tar xf ../release.zip)
-status=0
-bad() {
-  echo "$*"
-  status=1
-}
+# shellcheck disable=SC1091 # report.sh is checked on its own
+. "$(dirname "$0")/../harness/report.sh"
 
 files=$(cd "$work/unpacked" && find . -mindepth 1 | sed 's|^\./||' | LC_ALL=C sort | tr '\n' ' ')
 [ "$files" = \
@@ -79,5 +76,4 @@ extras=$(zipinfo -v "$zip" | LC_ALL=C grep -c 'length of extra field: *[1-9]' ||
 [ "$extras" = 0 ] ||
   bad "the zip carries extra fields (owners, times) of the machine that made it: $extras"
 
-[ $status = 0 ] && echo "release zip as expected: $files" && rm -rf "$work"
-exit $status
+passing && echo "release zip as expected: $files" && rm -rf "$work"

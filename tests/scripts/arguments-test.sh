@@ -159,6 +159,7 @@ sh tests/harness/fixed-layout.sh|2|Usage: fixed-layout.sh [--] COMMAND...
 sh scripts/build-lock.sh|-|sourced by ./build.sh, ./test.sh and ./bench.sh, once their arguments are checked
 sh tests/scripts/cases.sh|-|sourced by the self-tests
 sh tests/harness/source-files.sh|-|sourced by ./test.sh, tree-state.sh and the checks that look for the source's files
+sh tests/harness/report.sh|-|sourced by each check of the harness, once its arguments are checked
 sh tests/wine/wine-run.sh.in|-|a template: CMake makes build/windows/wine-run.sh of it, which passes its arguments to Wine
 sh tests/scripts/standins.sh|2|usage: standins.sh BIN
 sh tests/pe/bound-names.sh|2|usage: bound-names.sh DEF

@@ -8,7 +8,7 @@ set -u
 [ $# -eq 1 ] || { echo "usage: check-complete-test.sh SOURCE" >&2; exit 2; }
 # shellcheck disable=SC1091 # cases.sh is checked on its own
 . "$1/tests/scripts/cases.sh"
-sandbox "$1" tests/harness/check-complete.sh
+sandbox "$1" tests/harness/check-complete.sh tests/harness/report.sh
 cd "$COPY" || exit 1
 mkdir -p tests/wine/scenarios tests/wine/planted tests/release/planted/dist tests/fuzz tests/scripts \
   tests/native packaging

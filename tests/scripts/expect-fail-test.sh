@@ -6,7 +6,7 @@ set -u
 [ $# -eq 1 ] || { echo "usage: expect-fail-test.sh SOURCE" >&2; exit 2; }
 # shellcheck disable=SC1091 # cases.sh is checked on its own
 . "$1/tests/scripts/cases.sh"
-sandbox "$1" tests/harness/expect-fail.sh
+sandbox "$1" tests/harness/expect-fail.sh tests/harness/report.sh
 cd "$COPY" || exit 1
 # the stand-in check | the message expected of it | expect-fail's exit status | its verdict line
 while IFS='|' read -r check message status line; do

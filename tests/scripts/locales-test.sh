@@ -12,7 +12,10 @@ set -u
 [ $# -eq 1 ] || { echo "usage: locales-test.sh SOURCE" >&2; exit 2; }
 # shellcheck disable=SC1091 # cases.sh is checked on its own
 . "$1/tests/scripts/cases.sh"
-sandbox "$1" tests
+# With test.sh and scripts/, which planted-coverage-test.sh reads too, where SOURCE has them.
+set -- "$1" tests
+for name in test.sh scripts; do [ -e "$1/$name" ] && set -- "$@" "$name"; done
+sandbox "$@"
 cd "$SANDBOX" || exit 1
 
 # objdump -p of a DLL that is a text file: its tables, less the first line, then its count of

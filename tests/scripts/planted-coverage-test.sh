@@ -1,22 +1,28 @@
 #!/bin/sh
 # planted-coverage-test.sh SOURCE [FILE...]: every failure the harness can report is the expected
-# message of a planted fault of its own check. It finds the harness's sources in SOURCE by
-# itself: every file that source-files.sh lists under tests/, but for the planted faults, C++
-# by its extension (.cpp, .h), shell by its extension (.sh, .sh.in) or first line; and reads
-# each FILE too, a source of either kind, named by its extension. From each failure report it
-# takes its fixed text: the longest run of plain text between the parts that vary (format
-# directives, escapes, expansions, code), less the spaces, colons and brackets at its ends, and
-# 8 characters or more. A failure report is, in C++, a call fail("...") (the runner),
-# breach("...") (the simulated host), differ("...") (the script fuzzer), or a printf of a
-# "FAIL..." line or of a fuzzer's report to stderr; in a shell script, a call bad "..." (each
-# check script reports its failures through a function bad). Each fixed text must be part of an
-# expected message of its own tier, the folder tests/TIER/ its source is in (tests/harness/:
-# wine, whose stand-in host runs its simulated host): a line "# expect: ..." or
+# message of a planted fault, or of a failing case of a self-test, of its own check. It finds the
+# harness's sources in SOURCE by itself: every file that source-files.sh lists under tests/, but
+# for the planted faults, and test.sh and scripts/*.sh; C++ by its extension (.cpp, .h), shell by
+# its extension (.sh, .sh.in) or first line; and reads each FILE too, a source of either kind,
+# named by its extension. From each failure report it takes its fixed text: the longest run of
+# plain text between the parts that vary (format directives, escapes, expansions, code), less
+# the spaces, colons and brackets at its ends, and 8 characters or more; a first run that is
+# only a name and a colon, a script's prefix, counts only where no other run is that long. A failure report is, in
+# C++, a call fail("...") (the runner), breach("...") (the simulated host), differ("...") (the
+# script fuzzer), or a printf of a "FAIL..." line or of a fuzzer's report to stderr; in a shell
+# script, a call bad "..." of the one report form, tests/harness/report.sh, which fails the
+# check as it prints. A shell script with a function bad of its own (in shell or in its awk), or
+# that prints a failure and exits 1 in one line without the form, fails it. Each fixed text must
+# be part of an expected message of its own tier, the folder tests/TIER/ its source is in
+# (tests/harness/'s C++: wine, whose stand-in host runs its simulated host; its scripts, test.sh
+# and scripts/: scripts, whose self-tests prove them): a line "# expect: ..." or
 # "// expect: ..." of a file in tests/TIER/planted/, a row's line of tests/wine/wrong-runs.txt or
 # tests/wine/malformed.txt, a row's message of tests/release/zip-faults-test.sh, or of
-# tests/fuzz/plants.txt (the fuzzers' plants). A source or table it cannot read, or that
-# yields nothing, fails it. The exceptions, each with why, are the table at the end; an
-# exception that matches no failure report fails too.
+# tests/fuzz/plants.txt (the fuzzers' plants), or the LINE of a case of a self-test of the tier
+# that must fail (expect STATUS LINE ..., STATUS not 0; or a row of its table that a loop plays
+# through expect, read below). A source or table it cannot read, or that yields nothing, fails
+# it. The exceptions, each with why, are the table at the end; an exception that matches no
+# failure report fails too.
 set -u
 case ${1:-} in
   --help | -h)
@@ -44,13 +50,15 @@ stop() {
   echo "planted-coverage: $*"
   exit 1
 }
-tier() {  # FILE: the tier whose planted faults prove its reports
+tier() {  # FILE: the tier whose planted faults and self-tests prove its reports
   case $1 in
     "$PWD"/*) set -- "${1#"$PWD"/}" ;;
   esac
   case $1 in
-    tests/harness/*) echo wine ;;
+    tests/harness/*.cpp | tests/harness/*.h) echo wine ;;
+    tests/harness/*) echo scripts ;;
     tests/*/*) set -- "${1#tests/}"; echo "${1%%/*}" ;;
+    *) echo scripts ;;
   esac
 }
 
@@ -75,18 +83,33 @@ table release tests/release/zip-faults-test.sh \
   "sed -n \"/<<'TABLE'\\\$/,/^TABLE\\\$/p\" | sed '1d; \$d' | cut -d '|' -f 2-"
 table fuzz tests/fuzz/plants.txt "grep -v '^#' | cut -d '|' -f 3-"
 
-# FILE<tab>LINE<tab>FIXED TEXT of each failure report of FILE: C++ (the literals of the line
-# that calls or prints, or of the next line if it holds none) or shell (the text after bad ").
+# FILE<tab>LINE<tab>KIND<tab>TEXT for what FILE holds, of these KINDs:
+#   report   a failure report, TEXT its fixed text: in C++ the literals of the line that calls
+#            or prints (or of the next line, if it holds none); in shell the text after bad ";
+#   own      a function bad of a shell script's own (in shell, or in the awk it runs), which
+#            tests/harness/report.sh alone defines, TEXT "function bad";
+#   outside  a failure that a shell script prints and fails on in one line without the form
+#            ("echo TEXT; exit 1", or printf), TEXT the fixed text of what it prints.
+# And into $work/expected, TIER<tab>LINE for each expect case of a shell script whose STATUS is
+# not 0, as proof of the reports of its tier: a line expect STATUS "LINE" ..., or a row of the
+# table that a loop while IFS='|' read -r NAME... plays through expect "$STATUS" "$LINE" (or
+# expect DIGITS "$LINE"), the fields by their names, the rows the here-document after its done.
+# In shell, what is in a comment, in a string in single quotes (by the quotes of its own line)
+# or in a here-document is read as none of these, but for a table's rows.
 reports() {  # FILE cpp|sh
   [ -r "$1" ] || stop "cannot read $1"
-  LC_ALL=C awk -v kind="$2" '
-    function longest(text, cut,   n, parts, i, best) {
+  LC_ALL=C awk -v kind="$2" -v tier="$(tier "$1")" -v expected="$work/expected" '
+    # A first part that is only a name and a colon, the prefix that a script gives each of its
+    # reports, is taken only where no other part is long enough.
+    function longest(text, cut,   n, parts, i, best, named) {
       n = split(text, parts, cut)
+      named = n > 1 && parts[1] ~ /^[A-Za-z0-9_.-]+:[ \t]*$/
       best = ""
       for (i = 1; i <= n; i++) {
         sub(/^[ \t:)]+/, "", parts[i]); sub(/[ \t:(]+$/, "", parts[i])
-        if (length(parts[i]) > length(best)) best = parts[i]
+        if (i > 1 || !named) if (length(parts[i]) > length(best)) best = parts[i]
       }
+      if (named && length(best) < 8 && length(parts[1]) > length(best)) best = parts[1]
       return best
     }
     function literals(line,   out) {
@@ -97,11 +120,43 @@ reports() {  # FILE cpp|sh
       }
       return out
     }
-    function report(at, text) {
-      print FILENAME "\t" at "\t" text
+    function report(at, what, text) {
+      print FILENAME "\t" at "\t" what "\t" text
     }
+    # The fixed text of a shell word that starts TEXT: a string in double quotes (commands and
+    # arithmetic cut out first, as they may hold quotes of their own), or in single quotes.
+    function fixed(text) {
+      if (text ~ /^\047/) {
+        text = substr(text, 2); sub(/\047.*/, "", text)
+      } else {
+        sub(/^"/, "", text)
+        gsub(/\$\(\([^)]*\)\)|\$\([^)]*\)/, "\001", text)
+        if (match(text, /([^"\\]|\\.)*/)) text = substr(text, RSTART, RLENGTH)
+      }
+      return longest(text, "\001|\\$[{][^}]*[}]|\\$[A-Za-z0-9_#?*@]+|\\\\.|%[-+ 0-9.]*[a-z]+")
+    }
+    # The text of a string in double quotes, as the shell reads it.
+    function unquote(text) {
+      gsub(/\\\\/, "\001", text); gsub(/\\"/, "\"", text); gsub(/\\\$/, "$", text)
+      gsub(/\\`/, "`", text); gsub(/\001/, "\\", text)
+      return text
+    }
+    # Whether what starts at AT on LINE is outside any string in single quotes.
+    function unquoted(line, at,   before) {
+      before = substr(line, 1, at - 1)
+      return gsub(/\047/, "", before) % 2 == 0
+    }
+    function proves(line) { print tier "\t" line >>expected }
+    function row(text,   n, f, i, status, line) {
+      n = split(text, f, "|")
+      status = status_at ? f[status_at] : status_is
+      line = f[line_at]
+      if (line_at == fields) for (i = line_at + 1; i <= n; i++) line = line "|" f[i]
+      if (status ~ /^[0-9]+$/ && status != 0 && line != "") proves(line)
+    }
+    FNR == 1 { heredoc = ""; rows = 0; fields = 0 }
     kind == "cpp" && pending {
-      report(pending, longest(literals($0), "\001|%[-+ 0-9.]*[a-z]+|\\\\."))
+      report(pending, "report", longest(literals($0), "\001|%[-+ 0-9.]*[a-z]+|\\\\."))
       pending = 0
     }
     # The body of a report function prints what its callers give it: it is no report itself.
@@ -112,22 +167,72 @@ reports() {  # FILE cpp|sh
     kind == "cpp" && /fprintf\(stderr,/ && !/usage: / {
       text = literals($0)
       if (text == "") { pending = FNR; next }
-      report(FNR, longest(text, "\001|%[-+ 0-9.]*[a-z]+|\\\\."))
+      report(FNR, "report", longest(text, "\001|%[-+ 0-9.]*[a-z]+|\\\\."))
     }
-    # A call, as a command of its own: not a comment, nor a pattern that looks for one.
-    kind == "sh" && !/^[ \t]*#/ && /(^|[ \t;&|{(])bad "/ {
-      text = $0; sub(/.*(^|[ \t;&|{(])bad "/, "", text)
-      # Commands and arithmetic first, as they may hold quotes of their own.
-      gsub(/\$\(\([^)]*\)\)|\$\([^)]*\)/, "\001", text)
-      if (match(text, /([^"\\]|\\.)*/)) text = substr(text, RSTART, RLENGTH)
-      report(FNR, longest(text, "\001|\\$[{][^}]*[}]|\\$[A-Za-z0-9_#?*@]+|\\\\."))
+    kind == "sh" && heredoc != "" {
+      line = $0
+      if (tabs) sub(/^\t+/, "", line)
+      if (line == heredoc) heredoc = ""
+      else if (rows) row($0)
+      next
+    }
+    kind == "sh" && /^[ \t]*#/ { next }
+    kind == "sh" {
+      # A call, as a command of its own: not a pattern that looks for one.
+      if (match($0, /(^|[ \t;&|{(])bad "/) && unquoted($0, RSTART)) {
+        text = $0; sub(/.*(^|[ \t;&|{(])bad /, "", text)
+        report(FNR, "report", fixed(text))
+      }
+      if ((/^[ \t]*bad[ \t]*\(\)/ || /function[ \t]+bad[ \t]*\(/) &&
+          FILENAME !~ /(^|\/)tests\/harness\/report\.sh$/)
+        report(FNR, "own", "function bad")
+      if (match($0, /(^|[^A-Za-z0-9_])(echo|printf)[ \t][^;]*;[ \t]*exit[ \t]+1([^0-9]|$)/) &&
+          unquoted($0, RSTART + (substr($0, RSTART, 1) !~ /[ep]/))) {
+        text = substr($0, RSTART, RLENGTH); sub(/^.*(echo|printf)[ \t]+/, "", text)
+        report(FNR, "outside", fixed(text))
+      }
+      # A table loop: its fields by name, and which of them its expect takes.
+      if (match($0, /while IFS=\047\|\047 read -r [A-Za-z_][A-Za-z0-9_ ]*/)) {
+        fields = split(substr($0, RSTART + 22, RLENGTH - 22), name, " ")
+        split("", at)
+        for (i = 1; i <= fields; i++) at[name[i]] = i
+        status_at = line_at = 0; status_is = ""
+      }
+      if (fields && match($0, /(^|[ \t;&|{(])expect +("\$\{?[A-Za-z_][A-Za-z0-9_]*\}?"|[0-9]+) +"\$\{?[A-Za-z_][A-Za-z0-9_]*\}?"/)) {
+        call = substr($0, RSTART, RLENGTH); sub(/^[^e]*expect +/, "", call)
+        split(call, arg, / +/)
+        gsub(/["${}]/, "", arg[1]); gsub(/["${}]/, "", arg[2])
+        status_is = arg[1] ~ /^[0-9]+$/ ? arg[1] : ""
+        status_at = status_is == "" ? at[arg[1]] + 0 : 0
+        line_at = at[arg[2]] + 0
+      }
+      # A case of its own.
+      if (match($0, /(^|[ \t;&|{(])expect +[0-9]+ +("([^"\\]|\\.)*"|\047[^\047]*\047)/) &&
+          unquoted($0, RSTART)) {
+        call = substr($0, RSTART, RLENGTH); sub(/^[^e]*expect +/, "", call)
+        status = call; sub(/ .*/, "", status)
+        text = call; sub(/^[0-9]+ +/, "", text)
+        quote = substr(text, 1, 1); text = substr(text, 2, length(text) - 2)
+        if (quote == "\"") text = unquote(text)
+        if (status != 0 && text != "") proves(text)
+      }
+      # A here-document from here on: the table of the loop that it ends, or nothing to read.
+      if (match($0, /<<-?[ \t]*[\047"]?[A-Za-z_][A-Za-z0-9_]*/) && unquoted($0, RSTART)) {
+        heredoc = substr($0, RSTART, RLENGTH); tabs = heredoc ~ /^<<-/
+        sub(/^<<-?[ \t]*[\047"]?/, "", heredoc)
+        rows = 0
+        if (/^[ \t]*done[ \t]*</) {
+          rows = fields && line_at && (status_at || status_is != "")
+          fields = 0
+        }
+      }
     }
   ' "$1" >>"$work/reports" || stop "cannot read $1"
 }
 : >"$work/reports"
-# The sources: the source's files (source-files.sh) under tests/ but the planted faults, then
-# each FILE.
-{ source_files . | grep '^tests/' || :; } >"$work/tracked"
+# The sources: the source's files (source-files.sh) under tests/ but the planted faults, test.sh
+# and scripts/*.sh, then each FILE.
+{ source_files . | grep -E '^(tests/|test\.sh$|scripts/[^/]*\.sh$)' || :; } >"$work/tracked"
 while IFS= read -r file; do
   case $file in
     tests/*/planted/*) ;;
@@ -137,7 +242,8 @@ while IFS= read -r file; do
       echo "sh$tab$file" ;;
   esac
 done <"$work/tracked" >"$work/sources"
-[ -s "$work/sources" ] || stop "source-files.sh finds no harness source in $src"
+# The harness is tests/: test.sh and scripts/ alone are not it.
+grep -q "${tab}tests/" "$work/sources" || stop "source-files.sh finds no harness source in $src"
 for file; do
   # By its path from SOURCE, where it has one, for its tier.
   file=$(cd "$caller" && cd "$(dirname "$file")" && pwd)/$(basename "$file") || exit 2
@@ -159,21 +265,47 @@ tests/release/zip-faults-test.sh|the fault changed nothing|the zip-faults player
 tests/fuzz/script_fuzz.cpp|protocol breach|the simulated host's breaches, proven under Wine (wine.catches.breach_*, the same sim.cpp); the script fuzzer plays only the real plug-in, which breaks no rule
 tests/fuzz/settings_seeds.cpp|settings_seeds|what follows it is the table reader's message, proven by native.catches.settings_cases_*; a table it cannot read fails the build
 tests/pe/check-mangling.sh|the .def binds|proven by pe.host-names.catches.misspelt-def, whose message is the misspelt name that follows this heading on a line of its own
+tests/wine/fee-table.sh|, but|the row's name and what its run got both vary: proven by the settings player's planted rows, each "NAME, but: WHAT" (wine.settings_table.catches.NoFile and the rest)
+test.sh|test.sh: Wine could not create its prefix: try build/windows/wine-run.sh --init|round 2: a row of test-sh-test.sh, --scenario with a stand-in ctest whose wine.prefix fails
+test.sh|test.sh: CMakePresets.json lists no test presets|round 2: a row of test-sh-test.sh with a stand-in cmake that lists no test preset
+test.sh|test.sh: no test matches -R '|round 2: test-sh-test.sh's row -R nomatch, once its rows are played through expect
+test.sh|test.sh: tests failed|round 2: test-sh-test.sh's rows fail and -R 'Unit\.A', once its rows are played through expect
+test.sh|test.sh: the run did not hold the tests that the tree calls for and tests/run-holds.txt|round 2: a row of test-sh-test.sh whose line is this one, beside those (failed-but-0, none, drops-sanitize) whose line is check-complete's
+tests/wine/wrong-runs.sh|wrong-runs.sh: FAILED, the run passed; it must fail with|round 2: wine.wrong_runs.catches.passes fails with it, but its expect line quotes it less "wrong-runs.sh: FAILED, ": widen that line
+tests/wine/wrong-runs.sh|wrong-runs.sh: FAILED, it failed with its line, but not with that alone|round 2: as above, wine.wrong_runs.catches.more_failures
+tests/wine/wrong-runs.sh|wrong-runs.sh: FAILED, its one failure line must be|round 2: as above, wine.wrong_runs.catches.off_line
+scripts/build-lock.sh|flock is missing: apt-get install util-linux|round 2: through the form once the self-tests that copy scripts/ without tests/harness/ copy report.sh too, proven by a row of build-lock-test.sh on a PATH without flock
+tests/fuzz/run-fuzzer-test.sh|function bad|round 2: the self-tests report through cases.sh, which then sources the form
+tests/release/dist-interrupt-test.sh|function bad|round 2: as above
+tests/release/make-dist-arguments-test.sh|function bad|round 2: as above
+tests/release/zip-faults-test.sh|function bad|round 2: as above
+tests/scripts/arguments-test.sh|arguments: source-files.sh lists nothing in|round 2: as above
+tests/scripts/shell-lint-test.sh|shell-lint: shellcheck is not installed|round 2: as above
+tests/scripts/shell-lint-test.sh|shell-lint: no shell script found under|round 2: as above
 EXEMPT
 
 status=0
 count=0
-while IFS=$tab read -r file line text; do
-  count=$((count + 1))
-  if [ ${#text} -lt 8 ]; then
+while IFS=$tab read -r file line kind text; do
+  [ "$kind" = report ] && count=$((count + 1))
+  if [ ${#text} -ge 8 ] && [ "$kind" = report ] &&
+    grep "^$(tier "$file")$tab" "$work/expected" | cut -f 2- | grep -qF -- "$text"; then
+    :
+  elif cut -d '|' -f 1-2 "$work/exempt" | grep -qxF -- "$file|$text"; then
+    printf '%s|%s\n' "$file" "$text" >>"$work/exempted"
+  elif [ "$kind" = own ]; then
+    echo "planted-coverage: $file:$line: a function bad of its own: a check reports through" \
+      "tests/harness/report.sh's, which fails it"
+    status=1
+  elif [ "$kind" = outside ]; then
+    echo "planted-coverage: $file:$line: a failure reported outside tests/harness/report.sh:" \
+      "\"$text\" (bad TEXT; exit, which fails the check)"
+    status=1
+  elif [ ${#text} -lt 8 ]; then
     # A few characters are in some message or other, and so would prove nothing.
     echo "planted-coverage: $file:$line: a failure report whose fixed text (\"$text\") is too" \
       "short to look for"
     status=1
-  elif grep "^$(tier "$file")$tab" "$work/expected" | cut -f 2- | grep -qF -- "$text"; then
-    :
-  elif cut -d '|' -f 1-2 "$work/exempt" | grep -qxF -- "$file|$text"; then
-    printf '%s|%s\n' "$file" "$text" >>"$work/exempted"
   else
     echo "planted-coverage: $file:$line: no planted fault of tests/$(tier "$file")/ holds" \
       "\"$text\""

@@ -12,13 +12,14 @@ runner=$2
 plugin=$3
 table=$4
 work=$PWD
-[ -f "$table" ] || { echo "malformed.sh: no table $table"; exit 1; }
+# shellcheck disable=SC1091 # report.sh is checked on its own
+. "$(dirname "$0")/../harness/report.sh"
+[ -f "$table" ] || { bad "malformed.sh: no table $table"; exit; }
 # Each line of --steps is "  USAGE  HELP", with two spaces or more after the usage.
 "$wine_run" "$runner" --steps </dev/null >run.log 2>&1
 steps=$(tr -d '\r' <run.log | awk '{ sub(/^  /, ""); sub(/  .*/, "")
   list = list (NR > 1 ? ", " : "") $0 } END { print list }')
-[ -n "$steps" ] || { echo "malformed.sh: the runner listed no steps:"; cat run.log; exit 1; }
-status=0
+[ -n "$steps" ] || { bad "malformed.sh: the runner listed no steps:"; cat run.log; exit; }
 rows=0
 # A last row without its line end is a row too.
 while IFS='|' read -r line message || [ -n "$line" ]; do
@@ -34,17 +35,16 @@ while IFS='|' read -r line message || [ -n "$line" ]; do
   code=$?
   out=$(tr -d '\r' <run.log; echo "(exit status $code)")
   if printf '%s\n' "$out" | grep -qx 'scenario passed'; then
-    echo "PASSED, but should not: $line"
-    status=1
+    bad "PASSED, but should not: $line"
   elif ! printf '%s\n' "$out" | grep -qxF -- "bad.txt:2: $message"; then
-    printf 'for: %s\nexpected: bad.txt:2: %s\ngot:\n%s\n' "$line" "$message" "$out"
-    status=1
+    printf 'for: %s\n' "$line"
+    bad "expected: bad.txt:2: $message"
+    printf 'got:\n%s\n' "$out"
   elif printf '%s\n' "$out" | grep -q 'scriptRegister\|terminate called'; then
-    printf 'for: %s, steps were played or an exception escaped:\n%s\n' "$line" "$out"
-    status=1
+    bad "for: $line, steps were played or an exception escaped:"
+    printf '%s\n' "$out"
   else
     echo "stopped as it should: $line"
   fi
 done <"$table"
-[ $rows -gt 0 ] || { echo "malformed.sh: $table has no rows"; exit 1; }
-exit $status
+[ $rows -gt 0 ] || { bad "malformed.sh: $table has no rows"; exit; }

@@ -28,6 +28,8 @@ case ${1:-} in
   -*) echo "verdict.sh: unknown option: $1" >&2; usage >&2; exit 2 ;;
   "") usage >&2; exit 2 ;;
 esac
+# shellcheck disable=SC1091 # report.sh is checked on its own
+. "$(dirname "$0")/../harness/report.sh"
 log=run.log
 "$@" >"$log" 2>&1
 status=$?
@@ -35,9 +37,6 @@ tr -d '\r' <"$log" >"$log.clean" && mv "$log.clean" "$log"
 cat "$log"
 
 last=$(grep -v '^[[:space:]]*$' "$log" | tail -n 1)
-bad() {
-  echo "$*"
-}
 if [ $status -ne 0 ]; then
   bad "verdict: FAILED, exit status $status"
 elif grep -q '^FAIL\( at \|: \)' "$log"; then
@@ -48,6 +47,4 @@ elif [ -n "$transcript" ] && ! grep -v '^#' "$transcript" | diff -u - "$log"; th
   bad "verdict: FAILED, the run did not print its transcript $transcript (- transcript, + run)"
 else
   echo "verdict: passed"
-  exit 0
 fi
-exit 1

@@ -16,18 +16,20 @@ plugin=$3
 table=$4
 name=$5
 shift 5
-[ -f "$table" ] || { echo "wrong-runs.sh: no table $table"; exit 1; }
+# shellcheck disable=SC1091 # report.sh is checked on its own
+. "$here/../harness/report.sh"
+[ -f "$table" ] || { bad "wrong-runs.sh: no table $table"; exit; }
 row() { awk -F '|' -v name="$name" '!/^#/ && $1 == name' "$table"; }
 rows=$(row | grep -c .)
-[ "$rows" -eq 1 ] || { echo "wrong-runs.sh: $table has $rows rows named $name, not one"; exit 1; }
+[ "$rows" -eq 1 ] || { bad "wrong-runs.sh: $table has $rows rows named $name, not one"; exit; }
 expected=$(row | awk -F '|' '{ print $3 }')
 # An empty line would match a run that fails without any.
-[ -n "$expected" ] || { echo "wrong-runs.sh: the row $name has no failure line"; exit 1; }
+[ -n "$expected" ] || { bad "wrong-runs.sh: the row $name has no failure line"; exit; }
 row | awk -F '|' '{ for (i = 4; i <= NF; i++) print $i }' >"$name.txt"
 if sh "$here/verdict.sh" "$wine_run" "$runner" "Z:$plugin" "Z:$PWD/$name.txt" "$@" >/dev/null; then
   cat run.log
-  echo "wrong-runs.sh: FAILED, the run passed; it must fail with: $expected"
-  exit 1
+  bad "wrong-runs.sh: FAILED, the run passed; it must fail with: $expected"
+  exit
 fi
 got=$(grep '^FAIL\( at \|: \)' run.log)
 if [ "$got" = "$expected" ]; then
@@ -36,9 +38,8 @@ if [ "$got" = "$expected" ]; then
 fi
 cat run.log
 if printf '%s\n' "$got" | grep -qxF -- "$expected"; then
-  echo "wrong-runs.sh: FAILED, it failed with its line, but not with that alone: $expected"
+  bad "wrong-runs.sh: FAILED, it failed with its line, but not with that alone: $expected"
 else
-  echo "wrong-runs.sh: FAILED, its one failure line must be: $expected"
+  bad "wrong-runs.sh: FAILED, its one failure line must be: $expected"
 fi
 printf 'its failure lines were:\n%s\n' "${got:-(none)}"
-exit 1

@@ -1,0 +1,43 @@
+# shellcheck shell=sh
+# report.sh, sourced by each check of the harness once its arguments are checked: the one way a
+# check reports a failure, so that a failure can never be printed without failing the check.
+#
+# bad TEXT...: prints TEXT (the words joined by spaces, as they are, and a line end) on standard
+# output, where "bad ... >&2" sends it elsewhere, and fails the check: however the script then
+# ends (its own exit 0, its last command, the end of the file), its exit status is not 0. That
+# holds also when bad is called in a subshell (a loop at the end of a pipeline, $(...), ( )),
+# whose variables the script never sees: the mark is a file made here and unlinked at once,
+# written through file descriptor 7, which every subshell shares, so that nothing is left in
+# TMPDIR however the script ends. bad returns 0, so that a check goes on to report the rest, also
+# under set -e; "bad ...; exit" stops at once.
+# failed: fails the check with no text of its own, for another check that it ran and that said
+# why: "sh check-other.sh || failed".
+# passing: true while neither was called, in this shell or any subshell of it.
+# report_exit CODE: exits with CODE, or 1 if CODE is 0 and the check failed: what the script's
+# EXIT trap does. A script that needs an EXIT trap of its own sets it after this one, and ends
+# it with report_exit "$CODE", CODE the status the script was ending with.
+if [ -z "${report_ready:-}" ]; then
+  report_mark=$(mktemp) || {
+    echo "report.sh: cannot make a file in ${TMPDIR:-/tmp}" >&2
+    exit 2
+  }
+  exec 7>>"$report_mark"
+  rm -f "$report_mark"
+  report_ready=yes
+  trap 'report_exit $?' EXIT
+fi
+bad() {
+  printf '%s\n' "$*"
+  printf 'x' >&7
+}
+failed() {
+  printf 'x' >&7
+}
+# The mark's size, through the descriptor: Linux opens /dev/fd/7 as the file it is.
+passing() {
+  [ ! -s /dev/fd/7 ]
+}
+report_exit() {
+  if [ "$1" = 0 ] && ! passing; then exit 1; fi
+  exit "$1"
+}

@@ -1,0 +1,7 @@
+#!/bin/sh
+# expect: own-awk-bad.sh:6: a function bad of its own
+# A check script whose awk has a bad of its own, which prints a failure that the check never
+# fails on: planted-coverage-test.sh, given it, must name it. Never run: it is only read.
+awk '
+  function bad(text) { print "own-awk-bad.sh: " text; failed = 1 }
+  !NF { bad("line " FNR " is empty") }' "$1"

@@ -1,0 +1,7 @@
+#!/bin/sh
+# expect: unproven-passing-case.sh:7: no planted fault of tests/scripts/ holds
+# A self-test whose check's failure only a case that passes holds (exit status 0):
+# planted-coverage-test.sh, given it, must not take that for a proof, but name the report.
+# Never run: it is only read.
+expect 0 "unproven-passing-case.sh: a failure that only a passing case holds" sh "$0"
+bad "unproven-passing-case.sh: a failure that only a passing case holds"
