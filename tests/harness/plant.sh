@@ -27,8 +27,12 @@ path=$(sed -n 's/^# patches: //p' "$plant")
 [ -n "$path" ] || { echo "plant.sh: $name has no line \"# patches: PATH\"" >&2; exit 2; }
 tree=$2
 shift 2
+# shellcheck disable=SC1091 # report.sh is checked on its own
+. "$here/tests/harness/report.sh"
 copy=$(mktemp -d "$PWD/plant.XXXXXX") || exit 1
-trap 'rm -rf "$copy"' EXIT
+# The copy goes however plant.sh ends; report.sh's trap, in this one, sets the status.
+plant_end() { rm -rf "$copy"; report_exit "$1"; }
+trap 'plant_end $?' EXIT
 trap 'exit 1' HUP INT TERM
 if [ "$(cd "$tree" && pwd -P)" = "$here" ]; then
   whole=yes
@@ -44,8 +48,8 @@ else
   [ ! -e "$tree/$path" ] || (cd "$tree" && cp -R --parents -- "$path" "$copy") || exit 1
 fi
 if [ ! -e "$copy/$path" ]; then
-  echo "plant.sh: $name patches $path, which $tree does not hold: plant it anew"
-  exit 1
+  bad "plant.sh: $name patches $path, which $tree does not hold: plant it anew"
+  exit
 fi
 # An argument that is the source (copied whole), or PATH, names the copy's.
 n=$#
@@ -66,9 +70,9 @@ before=$(state)
 case $plant in
   *.sh) (cd "$copy" && sh -eu "$plant" "$path") ;;
   *) LC_ALL=C sed -f "$plant" "$tree/$path" >"$copy/$path" ;;
-esac || { echo "plant.sh: $name failed on $path: plant it anew"; exit 1; }
+esac || { bad "plant.sh: $name failed on $path: plant it anew"; exit; }
 if [ "$(state)" = "$before" ]; then
-  echo "plant.sh: $name changed nothing in $path: plant it anew"
-  exit 1
+  bad "plant.sh: $name changed nothing in $path: plant it anew"
+  exit
 fi
 "$@"

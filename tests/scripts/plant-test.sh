@@ -11,7 +11,8 @@ set -u
 [ $# -eq 1 ] || { echo "usage: plant-test.sh SOURCE" >&2; exit 2; }
 # shellcheck disable=SC1091 # cases.sh is checked on its own
 . "$1/tests/scripts/cases.sh"
-sandbox "$1" tests/harness/plant.sh tests/harness/source-files.sh tests/harness/tree-state.sh
+sandbox "$1" tests/harness/plant.sh tests/harness/report.sh tests/harness/source-files.sh \
+  tests/harness/tree-state.sh
 src=$COPY
 mkdir "$src/a folder" "$src/tests/x" "$src/tests/x/planted" "$SANDBOX/work" "$SANDBOX/build" \
   "$SANDBOX/build/out" || exit 1
@@ -69,8 +70,8 @@ state() { sh "$src/tests/harness/tree-state.sh" "$1"; }
 source_state=$(state "$src")
 build_state=$(state "$SANDBOX/build")
 cd "$SANDBOX/work" || exit 1
-own="./a folder/b file.txt ./notes.txt ./tests/harness/plant.sh ./tests/harness/source-files.sh"
-own="$own ./tests/harness/tree-state.sh "
+own="./a folder/b file.txt ./notes.txt ./tests/harness/plant.sh ./tests/harness/report.sh"
+own="$own ./tests/harness/source-files.sh ./tests/harness/tree-state.sh "
 expect 0 "files: $own" plant edits.sed "$src" sh "$SANDBOX/holds.sh" "$src"
 expect 0 "index: $(echo "$own" | sed 's|\./||g')" plant edits.sed "$src" sh "$SANDBOX/holds.sh" "$src"
 expect 0 "COPY;COPY/notes.txt;$src/a folder/b file.txt;$src/mine.txt;other;" \

@@ -268,8 +268,6 @@ tests/pe/check-mangling.sh|the .def binds|proven by pe.host-names.catches.misspe
 tests/wine/fee-table.sh|, but|the row's name and what its run got both vary: proven by the settings player's planted rows, each "NAME, but: WHAT" (wine.settings_table.catches.NoFile and the rest)
 test.sh|test.sh: Wine could not create its prefix: try build/windows/wine-run.sh --init|round 2: a row of test-sh-test.sh, --scenario with a stand-in ctest whose wine.prefix fails
 test.sh|test.sh: CMakePresets.json lists no test presets|round 2: a row of test-sh-test.sh with a stand-in cmake that lists no test preset
-test.sh|test.sh: no test matches -R '|round 2: test-sh-test.sh's row -R nomatch, once its rows are played through expect
-test.sh|test.sh: tests failed|round 2: test-sh-test.sh's rows fail and -R 'Unit\.A', once its rows are played through expect
 test.sh|test.sh: the run did not hold the tests that the tree calls for and tests/run-holds.txt|round 2: a row of test-sh-test.sh whose line is this one, beside those (failed-but-0, none, drops-sanitize) whose line is check-complete's
 tests/wine/wrong-runs.sh|wrong-runs.sh: FAILED, the run passed; it must fail with|round 2: wine.wrong_runs.catches.passes fails with it, but its expect line quotes it less "wrong-runs.sh: FAILED, ": widen that line
 tests/wine/wrong-runs.sh|wrong-runs.sh: FAILED, it failed with its line, but not with that alone|round 2: as above, wine.wrong_runs.catches.more_failures
