@@ -7,6 +7,7 @@ usage() {
   cat <<'TEXT'
 Usage: check-reproducible.sh build first|second SOURCE [-DNAME=VALUE...]
        check-reproducible.sh compare FIRST SECOND
+       check-reproducible.sh pair SOURCE
        check-reproducible.sh tests SOURCE [TARGET...]
        check-reproducible.sh check FIRST SECOND SOURCE
        check-reproducible.sh seen first|second
@@ -22,6 +23,8 @@ give byte-identical release files. Each step works in the current folder.
   compare  FIRST and SECOND, folders that build made, saw other dates and day names (first,
            since without that the bytes prove nothing), hold the same bytes of each file
            that FIRST's release-files.txt lists, and their TMPDIRs were left empty
+  pair     build first, then second, from SOURCE, and compare them: the check of
+           SOURCE's release files in one step
   tests    in tests/, a copy of SOURCE made as the second's is, configure the test tree: its
            wine-run.sh must start Wine in that build's own prefix; then build each TARGET
            there, leaving TMPDIR empty
@@ -43,6 +46,7 @@ case ${1:-} in
   build) [ $# -ge 3 ] || wrong "build takes first or second, and SOURCE"; role "$2"
     [ -d "$3" ] || wrong "$3 is not a folder" ;;
   compare) [ $# -eq 3 ] || wrong "compare takes FIRST and SECOND"; built "$2"; built "$3" ;;
+  pair) { [ $# -eq 2 ] && [ -d "$2" ]; } || wrong "pair takes SOURCE, a folder" ;;
   tests) { [ $# -ge 2 ] && [ -d "$2" ]; } || wrong "tests takes SOURCE, a folder" ;;
   check) { [ $# -eq 4 ] && [ -d "$4" ]; } || wrong "check takes FIRST, SECOND and SOURCE"
     built "$2"; built "$3" ;;
@@ -163,6 +167,8 @@ EOF_WINE
 case $1 in
   build) shift; build "$@" ;;
   compare) compare "$2" "$3" ;;
+  pair) build first "$2"; [ $status -ne 0 ] || build second "$2"
+    [ $status -ne 0 ] || compare first second ;;
   tests) shift; tests "$@" ;;
   check) compare "$2" "$3"; tests "$4" runner ;;
   seen) (enter "$2") ;;
