@@ -167,8 +167,8 @@ EOF_WINE
 case $1 in
   build) shift; build "$@" ;;
   compare) compare "$2" "$3" ;;
-  pair) build first "$2"; [ $status -ne 0 ] || build second "$2"
-    [ $status -ne 0 ] || compare first second ;;
+  pair) build first "$2"; ! passing || build second "$2"
+    ! passing || compare first second ;;
   tests) shift; tests "$@" ;;
   check) compare "$2" "$3"; tests "$4" runner ;;
   seen) (enter "$2") ;;
