@@ -89,12 +89,15 @@ mkdir "a folder"; exit 0|1|FAILED: left in the folder the test started in (START
 rm mine; finish passed|1|FAILED: gone from the folder the test started in (START): mine
 TABLE
 # A case that fails fails its test through the report form, also from $(...), whose variables
-# the test never sees; finish then prints no pass line.
+# the test never sees; finish then prints no pass line. Judged by bad, not by expect, whose own
+# report goes through the fail_case under test.
 # shellcheck disable=SC2016 # the inner shell's own
-expect 1 "FAILED: in a substitution" sh -c '. "$1/tests/harness/report.sh" &&
-  . "$1/tests/scripts/cases.sh" && said=$(fail_case "in a substitution") && echo "$said" &&
-  finish passed' sh "$COPY"
-case $OUTPUT in *passed*) fail_case "finish printed its pass line after a failed case: $OUTPUT" ;; esac
+if said=$(sh -c '. "$1/tests/harness/report.sh" && . "$1/tests/scripts/cases.sh" &&
+  said=$(fail_case "in a substitution") && echo "$said" && finish passed' sh "$COPY" 2>&1) ||
+  [ "$said" != "FAILED: in a substitution" ]; then
+  bad "FAILED: a test whose case failed in a substitution passed, or said more than the case:" \
+    "$said"
+fi
 # Every self-test keeps that guard: it sources cases.sh, and sets no trap on EXIT of its own.
 # shellcheck disable=SC1091 # source-files.sh is checked on its own
 . "$1/tests/harness/source-files.sh"
