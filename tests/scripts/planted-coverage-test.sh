@@ -275,8 +275,8 @@ tests/fuzz/script_fuzz.cpp|protocol breach|the simulated host's breaches, proven
 tests/fuzz/settings_seeds.cpp|settings_seeds|what follows it is the table reader's message, proven by native.catches.settings_cases_*; a table it cannot read fails the build
 tests/pe/check-mangling.sh|the .def binds|proven by pe.host-names.catches.misspelt-def, whose message is the misspelt name that follows this heading on a line of its own
 tests/wine/fee-table.sh|, but|the row's name and what its run got both vary: proven by the settings player's planted rows, each "NAME, but: WHAT" (wine.settings_table.catches.NoFile and the rest)
-tests/scripts/cases.sh|FAILED|fail_case's own body: its text is its caller's, a case of a self-test that failed its own way; that it fails the test, from $(...) too, is proven by cases-test.sh's cases
-scripts/build-lock.sh|flock is missing: apt-get install util-linux|a product script's own error, not a check's: ./build.sh and ./bench.sh take the lock too, and nothing that builds takes tests/; it stops where it says why
+tests/scripts/cases.sh|FAILED|fail_case's own body: its text is its caller's, a case of a self-test that failed its own way; that it fails the test, from $(...) too, is proven by cases-test.sh and scripts.cases.catches.unmarked
+scripts/build-lock.sh|flock is missing: apt-get install util-linux|a product script's own error, not a check's: ./build.sh and ./bench.sh take the lock too, and a build takes nothing from tests/; it exits where it says why
 EXEMPT
 
 count=0
