@@ -45,9 +45,8 @@ chmod +x fuzzer
 mkdir seeds
 printf 'DailyMaintenanceCost=750\n' >seeds/Earlier
 : >seeds/Nothing
-# bad TEXT: a check of a row past its status and line failed (fail_case); written as bad, a
-# report that scripts.planted-coverage holds to a planted fault of its own.
-bad() { fail_case "$*"; }
+# A check of a row past its status and line reports as fail_case would, but through bad, which
+# scripts.planted-coverage reads: it holds each such report to a planted fault of its own.
 # how: - (RUNS 0), --table, explore (RUNS 3), or seeds it cannot read (empty: only an empty
 # file, no-seeds: no folder, row-lost: a row of the table without its seed) | the input (printf
 # escapes) | what the fuzzer says | its status | the status and a line run-fuzzer.sh must end
@@ -75,20 +74,22 @@ while IFS='|' read -r table input says code expected line cents; do
   printf "$input" >wanted
   command=$(printf '%s\n' "$OUTPUT" | tail -n 1)
   case $command in "  cp "* | "  printf "*) ;; *) continue ;; esac
-  (eval "$command") || { bad "$case: its command failed: $command"; continue; }
+  (eval "$command") || { bad "FAILED: $case: its command failed: $command"; continue; }
   if [ "$table" = - ]; then
     new=$(find added -type f -newer seeds/Earlier ! -name Earlier ! -name Nothing)
-    cmp -s wanted "$new" 2>/dev/null || bad "$case: the seed it adds is not the failing input"
+    cmp -s wanted "$new" 2>/dev/null ||
+      bad "FAILED: $case: the seed it adds is not the failing input"
   else
     row=$(tail -n 1 table.txt)
     [ "$(printf '%s\n' "$row" | cut -d '|' -f 2)" = "$cents" ] ||
-      bad "$case: the row it adds has the wrong cents: $row"
+      bad "FAILED: $case: the row it adds has the wrong cents: $row"
     # A row that still says CENTS is for its reader to finish; the table refuses it until then.
     [ "$cents" = CENTS ] && continue
     rm -rf made && mkdir made
-    "$settings_seeds" table.txt made || { bad "$case: the table it leaves is unreadable: $row"; continue; }
+    "$settings_seeds" table.txt made ||
+      { bad "FAILED: $case: the table it leaves is unreadable: $row"; continue; }
     cmp -s wanted "made/$(printf '%s\n' "$row" | cut -d '|' -f 1)" ||
-      bad "$case: the row it adds does not hold the failing input's bytes: $row"
+      bad "FAILED: $case: the row it adds does not hold the failing input's bytes: $row"
   fi
 done <<'TABLE'
 -||played @played@ inputs, digest 1|0|0|played 2 inputs, digest 1|

@@ -33,19 +33,21 @@ fuzzer=$2
 seeds=$3
 shift 3
 case $runs in '' | *[![:digit:]]*) echo "run-fuzzer.sh: RUNS must be a count, not: $runs" >&2; exit 2 ;; esac
-[ -d "$seeds" ] || { echo "run-fuzzer.sh: no seeds folder $seeds" >&2; exit 2; }
+# shellcheck disable=SC1091 # report.sh is checked on its own
+. "$(dirname "$0")/../harness/report.sh"
+[ -d "$seeds" ] || { bad "run-fuzzer.sh: no seeds folder $seeds" >&2; exit 2; }
 # A path as one shell word in single quotes, for the command printed to be pasted as it is.
 quote() { printf "'%s'" "$(printf '%s' "$1" | sed "s/'/'\\\\''/g")"; }
 # libFuzzer reads no empty file: it plays the empty input first, then each seed that is not
 # empty, and counts them in its -runs.
 count=$(($(find "$seeds" -type f ! -size 0 | wc -l)))
-[ "$count" -gt 0 ] || { echo "run-fuzzer.sh: the seeds folder $seeds holds no inputs" >&2; exit 2; }
+[ "$count" -gt 0 ] || { bad "run-fuzzer.sh: the seeds folder $seeds holds no inputs" >&2; exit 2; }
 if [ -n "$table" ]; then
   lost=$(sed -n 's/^\([^#|][^|]*\)|.*/\1/p' "$table" | while read -r row; do
     [ -f "$seeds/$row" ] || printf ' %s' "$row"
   done)
   [ -z "$lost" ] || {
-    echo "run-fuzzer.sh: the seeds folder $seeds lacks the rows$lost of $table" >&2
+    bad "run-fuzzer.sh: the seeds folder $seeds lacks the rows$lost of $table" >&2
     exit 2
   }
 fi
@@ -81,9 +83,9 @@ play "$@"
 if [ "$status" -eq 0 ]; then
   got=${said%% *}
   if [ "$got" != "$played" ]; then
-    echo "run-fuzzer.sh: the fuzzer played ${got:-an unknown number of} inputs, not $played: the" \
+    bad "run-fuzzer.sh: the fuzzer played ${got:-an unknown number of} inputs, not $played: the" \
       "empty one, the $count seeds in $seeds that are not empty and $runs runs"
-    exit 1
+    exit
   fi
   [ "$runs" -gt 0 ] || exit 0
   if grep -q '^fixed-layout.sh: .* is refused here' fuzzer.log; then
@@ -94,10 +96,11 @@ if [ "$status" -eq 0 ]; then
   play "$@"
   if [ "$status" -eq 0 ]; then
     [ "$said" = "$first" ] && exit 0
-    echo "run-fuzzer.sh: a second run of the same build played other inputs: $said, not $first"
-    exit 1
+    bad "run-fuzzer.sh: a second run of the same build played other inputs: $said, not $first"
+    exit
   fi
 fi
+# The fuzzer failed, which says why: the run ends with its status, and says how to keep the input.
 if [ ! -f failing-input ]; then
   echo "run-fuzzer.sh: the fuzzer failed (exit status $status) and kept no input"
   exit "$status"

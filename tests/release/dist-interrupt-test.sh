@@ -21,10 +21,6 @@ sandbox "$here"
 work=$SANDBOX/interrupts
 mkdir -p "$work/bin" "$work/old-build/bin" "$work/made" "$work/refs/none"
 cd "$work" || exit 1
-bad() {
-  echo "$*"
-  status=1
-}
 STEP_PATH=$PATH  # the stand-ins' own, to find the real tools
 export STEP_PATH
 
@@ -63,17 +59,16 @@ if ! { sh "$make_dist" "$build" "$work/made/new" &&
   sh "$make_dist" "$work/old-build" "$work/made/old" &&
   sh "$here/check-dist-folder.sh" made/old "$old_dll" "$old_zip"; }; then
   bad "the release step does not make a whole release even when it is not stopped"
-  exit 1
+  exit
 fi
 for name in new old; do mkdir "refs/$name" && cp -R "made/$name" "refs/$name/dist"; done
 # What an interrupted run of an older make-dist.sh left: the sums of files it had removed.
 mkdir -p refs/sums-only/dist && cp refs/old/dist/SHA256SUMS refs/sums-only/dist/
 
 # One row: the folder as FROM, then signal SIGNAL WHEN (before or after) step 1, 2, ... until a
-# run ends before that step. It works in the folder ROW, and exits 1 if a case failed.
+# run ends before that step. It works in the folder ROW; a case that fails, fails the test (bad).
 row() {
   from=$1 signal=$2 when=$3 folder=$work/$4
-  status=0
   at=1
   while :; do
     rm -rf "$folder" && mkdir "$folder" && cp -R "refs/$from" "$folder/case" || return 1
@@ -101,7 +96,6 @@ $(cd "$folder/case" && find . | LC_ALL=C sort)"
     at=$((at + 1))
   done
   echo "stopped by SIG$signal $when each of its $((at - 1)) steps, with dist/ as $from before"
-  return $status
 }
 
 # Each signal, before and after each step, with dist/ as each of refs/ before.
@@ -116,14 +110,12 @@ for from in old none sums-only; do
     done
   done
 done
-status=0
-for pid in $pids; do wait "$pid" || status=1; done
+for pid in $pids; do wait "$pid" || failed; done
 n=1
 while [ $n -le $rows ]; do cat "row$n.log"; n=$((n + 1)); done
 if [ ! -e "a run stopped" ]; then
   bad "no signal stopped a run: the test cannot tell an interrupt from none"
 fi
 
-[ $status = 0 ] &&
+passing &&
   echo "every interrupt left the old or the new release, and the next run made the new one"
-exit $status

@@ -15,9 +15,8 @@ make_dist=$1
 build=$2
 dll=$build/$(sed -n 1p "$build/release-files.txt")
 zip=$build/$(sed -n 2p "$build/release-files.txt")
-# bad TEXT: a check of a row past its status and line failed (fail_case); written as bad, a
-# report that scripts.planted-coverage holds to a planted fault of its own.
-bad() { fail_case "$*"; }
+# A check of a row past its status and line reports as fail_case would, but through bad, which
+# scripts.planted-coverage reads: it holds each such report to a planted fault of its own.
 # status | the arguments (BUILD is the real build, NONE a folder that does not exist, EMPTY and
 # GONE builds whose list names no file or a file that is not there, DIST a folder) | what is
 # there before | a line of its output
@@ -50,7 +49,7 @@ while IFS='|' read -r expected arguments setup line; do
   set +f
   expect "$expected" "$line" sh "$make_dist" "$@"
   after=$(find . | LC_ALL=C sort; find . -type f -exec sha256sum {} + | LC_ALL=C sort)
-  [ "$before" = "$after" ] || bad "make-dist.sh $arguments ($setup) changed files:
+  [ "$before" = "$after" ] || bad "FAILED: make-dist.sh $arguments ($setup) changed files:
 before:
 $before
 after:
@@ -91,7 +90,7 @@ for form in dist dist/ dist// ./dist ./dist/; do
     cd .. && sh "$here/check-dist-folder.sh" case/dist "$dll" "$zip") ||
     [ "$(find . -mindepth 1 -maxdepth 1 -printf '%f\n' | LC_ALL=C sort | tr '\n' ' ')" != \
       "dist old " ]; then
-    bad "make-dist.sh BUILD $form did not leave the new release in dist alone: $out
+    bad "FAILED: make-dist.sh BUILD $form did not leave the new release in dist alone: $out
 $(find . -path ./old -prune -o -print | LC_ALL=C sort)"
   fi
 done

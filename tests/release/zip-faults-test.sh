@@ -15,9 +15,8 @@ version=$5
 # A folder whose name holds a letter beyond ASCII, and the test runs under LC_ALL=C: the check
 # must still unpack the zips it is given there.
 each="case é"
-# bad TEXT: a row went wrong before check-zip.sh could judge it (fail_case); written as bad, a
-# report that scripts.planted-coverage reads.
-bad() { fail_case "$*"; }
+# A row that goes wrong before check-zip.sh can judge it reports as fail_case would, but
+# through bad, which scripts.planted-coverage reads.
 # the fault, a command run among the zip's files, with the source's readmes in ../source | a
 # line check-zip.sh must print as it fails, with exit status 1 (in both, VERSION is the version)
 while IFS='|' read -r fault message; do
@@ -32,7 +31,7 @@ while IFS='|' read -r fault message; do
   cp -R now before
   (cd now/files && sh -c "$fault")
   if diff -r before now >/dev/null; then
-    bad "the fault changed nothing: $fault"
+    bad "FAILED: the fault changed nothing: $fault"
   else
     (cd now/files && find . -mindepth 1 | sed "s|^\./||" | zip -q -X -@ ../../faulty.zip)
     expect 1 "$message" sh "$here/check-zip.sh" "$cmake" "$PWD/faulty.zip" "$3" "$PWD/now/source" \

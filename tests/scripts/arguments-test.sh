@@ -17,7 +17,7 @@ src=$1
 # shellcheck disable=SC1091 # source-files.sh is checked on its own
 . "$(dirname "$0")/../harness/source-files.sh"
 files=$(source_files "$src") || files=""
-[ -n "$files" ] || { echo "arguments: source-files.sh lists nothing in $src"; exit 1; }
+[ -n "$files" ] || { bad "arguments: source-files.sh lists nothing in $src"; exit; }
 # The top-level names of the source, a word each, whatever they hold (outside a checkout, a
 # modder's own file counts too).
 set -f
@@ -46,18 +46,17 @@ done >>"$SANDBOX/table"
 awk -F '|' '{ split($1, word, " "); s = word[1] == "sh" ? word[2] : word[1]; sub(/^\.\//, "", s)
   print s }' "$SANDBOX/table" | LC_ALL=C sort -u >"$SANDBOX/rows"
 if [ ! -s "$SANDBOX/scripts" ] || [ ! -s "$SANDBOX/rows" ]; then
-  echo "arguments: no script in $src, or no row in the table"
-  exit 1
+  bad "arguments: no script in $src, or no row in the table"
+  exit
 fi
-status=0
 LC_ALL=C comm -13 "$SANDBOX/scripts" "$SANDBOX/rows" | while IFS= read -r gone; do
-  echo "arguments: a row for $gone, which is no script of the checkout: drop its rows"
-done | grep . && status=1
+  bad "arguments: a row for $gone, which is no script of the checkout: drop its rows"
+done
 LC_ALL=C comm -23 "$SANDBOX/scripts" "$SANDBOX/rows" | grep -v '^tests/[^/]*/planted/' |
   while IFS= read -r new; do
-    echo "arguments: $new has no row: add its --help and a wrong argument, or why it takes none"
-  done | grep . && status=1
-[ $status = 0 ] || exit 1
+    bad "arguments: $new has no row: add its --help and a wrong argument, or why it takes none"
+  done
+passing || exit
 # played COMMAND: COMMAND (a list of words) run in the copy, with every package missing
 # shellcheck disable=SC2317 # called through expect
 played() {

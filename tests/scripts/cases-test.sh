@@ -3,12 +3,13 @@
 # checkout of its own). expect must pass a command only on its exit status and a whole line of
 # its output, and fail it on each way below of being off; the sandbox must be a fresh folder
 # whose name holds a space, ' ( ) & $HOME and a letter beyond ASCII, holding a committed copy,
-# and gone when the test ends.
+# and gone when the test ends; a case that fails, fails its test (through the copy's report form,
+# tests/harness/report.sh), also from $(...).
 set -u
 [ $# -eq 1 ] || { echo "usage: cases-test.sh SOURCE" >&2; exit 2; }
 # shellcheck disable=SC1091 # cases.sh is checked on its own
 . "$1/tests/scripts/cases.sh"
-sandbox "$1" tests/scripts/cases.sh
+sandbox "$1" tests/scripts/cases.sh tests/harness/report.sh
 cd "$COPY" || exit 1
 case $SANDBOX in
   "$OLDPWD"/*" (copy) 'x' & \$HOME é."*) ;;
@@ -22,8 +23,8 @@ fi
 # the line, after the command, that says what expect got and expected (none: expect passed it)
 while IFS='|' read -r command line status report; do
   # The copy's path comes in as an argument: written into the script, the shell would read it.
-  printf '. "%s/tests/scripts/cases.sh"\nexpect %s "%s" sh -c "%s"\nfinish passed\n' "\$1" \
-    "$status" "$line" "$command" >"$SANDBOX/case.sh"
+  printf '. "%s/tests/harness/report.sh"\n. "%s/tests/scripts/cases.sh"\nexpect %s "%s" sh -c "%s"\nfinish passed\n' \
+    "\$1" "\$1" "$status" "$line" "$command" >"$SANDBOX/case.sh"
   if [ -z "$report" ]; then
     expect 0 passed sh "$SANDBOX/case.sh" "$COPY"
   else
@@ -48,6 +49,7 @@ TABLE
 # What the command printed, both streams, is left in $OUTPUT for the row's further checks,
 # whether the case passed (expect was given status 3) or failed (0).
 cat >"$SANDBOX/output.sh" <<'EOF_OUTPUT'
+. "$1/tests/harness/report.sh"
 . "$1/tests/scripts/cases.sh"
 expect "$2" two sh -c 'echo one; echo two >&2; exit 3'
 [ "$OUTPUT" = "$(printf 'one\ntwo')" ] && echo "OUTPUT holds both"
@@ -58,6 +60,7 @@ for given in 3 0; do
 done
 # The sandbox is removed when its test ends, however it ends.
 cat >"$SANDBOX/ends.sh" <<'EOF_ENDS'
+. "$1/tests/harness/report.sh"
 . "$1/tests/scripts/cases.sh"
 sandbox "$1" tests
 echo "$SANDBOX"
@@ -74,7 +77,8 @@ fi
 while IFS='|' read -r does status line; do
   rm -rf "$SANDBOX/start" && mkdir "$SANDBOX/start" && : >"$SANDBOX/start/mine" || exit 1
   # shellcheck disable=SC2016 # keeps.sh's own $1, its COPY
-  printf '. "$1/tests/scripts/cases.sh"\nsandbox "$1" tests\n%s\n' "$does" >"$SANDBOX/keeps.sh"
+  printf '. "$1/tests/harness/report.sh"\n. "$1/tests/scripts/cases.sh"\nsandbox "$1" tests\n%s\n' \
+    "$does" >"$SANDBOX/keeps.sh"
   case $line in *START*) line=${line%%START*}$SANDBOX/start${line#*START} ;; esac
   # shellcheck disable=SC2016 # $1 and $2 are the inner shell's own
   expect "$status" "$line" sh -c 'cd "$1/start" && sh ../keeps.sh "$2"' sh "$SANDBOX" "$COPY"
@@ -84,6 +88,16 @@ echo kept; cd "$COPY"; exit 3|3|kept
 mkdir "a folder"; exit 0|1|FAILED: left in the folder the test started in (START): a folder
 rm mine; finish passed|1|FAILED: gone from the folder the test started in (START): mine
 TABLE
+# A case that fails fails its test through the report form, also from $(...), whose variables
+# the test never sees; finish then prints no pass line. Judged by bad, not by expect, whose own
+# report goes through the fail_case under test.
+# shellcheck disable=SC2016 # the inner shell's own
+if said=$(sh -c '. "$1/tests/harness/report.sh" && . "$1/tests/scripts/cases.sh" &&
+  said=$(fail_case "in a substitution") && echo "$said" && finish passed' sh "$COPY" 2>&1) ||
+  [ "$said" != "FAILED: in a substitution" ]; then
+  bad "FAILED: a test whose case failed in a substitution passed, or said more than the case:" \
+    "$said"
+fi
 # Every self-test keeps that guard: it sources cases.sh, and sets no trap on EXIT of its own.
 # shellcheck disable=SC1091 # source-files.sh is checked on its own
 . "$1/tests/harness/source-files.sh"

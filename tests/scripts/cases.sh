@@ -20,9 +20,15 @@
 # $OUTPUT, for a row that checks more of it (a text that must be absent, the command it
 # prints), so that no row runs twice.
 #
-# fail_case TEXT...: a case that failed in a way of its own: prints TEXT.
+# fail_case TEXT...: a case that failed in a way of its own: prints FAILED: TEXT and fails the
+# test, through the harness's one report form, tests/harness/report.sh (bad), which cases.sh
+# sources from the test's own tree (tests/harness/ beside the test's folder), unless the test
+# sourced it first: a case that fails in a pipeline's loop or in $(...) fails the test too.
 # finish TEXT: ends the test, printing TEXT if no case failed; exit status 1 if one did.
-cases_failed=0
+if [ -z "${report_ready:-}" ]; then
+  # shellcheck disable=SC1091 # report.sh is checked on its own
+  . "$(dirname "$0")/../harness/report.sh"
+fi
 cases_start=$PWD
 SANDBOX=""
 OUTPUT=""
@@ -34,17 +40,17 @@ cases_end() {
   cases_code=$?
   [ -z "$SANDBOX" ] || rm -rf "$SANDBOX"
   cases_after=$(cases_names)
-  [ "$cases_after" = "$cases_before" ] && exit $cases_code
-  printf '%s\n' "$cases_after" | grep -vxF -e "$cases_before" | while IFS= read -r cases_name; do
-    printf 'FAILED: left in the folder the test started in (%s): %s\n' "$cases_start" \
-      "${cases_name#./}"
-  done
-  printf '%s\n' "$cases_before" | grep -vxF -e "$cases_after" | while IFS= read -r cases_name; do
-    printf 'FAILED: gone from the folder the test started in (%s): %s\n' "$cases_start" \
-      "${cases_name#./}"
-  done
-  exit 1
+  if [ "$cases_after" != "$cases_before" ]; then
+    printf '%s\n' "$cases_after" | grep -vxF -e "$cases_before" | while IFS= read -r cases_name; do
+      bad "FAILED: left in the folder the test started in ($cases_start): ${cases_name#./}"
+    done
+    printf '%s\n' "$cases_before" | grep -vxF -e "$cases_after" | while IFS= read -r cases_name; do
+      bad "FAILED: gone from the folder the test started in ($cases_start): ${cases_name#./}"
+    done
+  fi
+  report_exit "$cases_code"
 }
+# One trap on EXIT, in place of report.sh's: the guard, then report.sh's verdict.
 trap cases_end EXIT
 trap 'exit 1' HUP INT TERM
 sandbox() {
@@ -63,8 +69,7 @@ sandbox() {
     git -c user.email=test@example.org -c user.name=test commit -qm copy --allow-empty) || exit 1
 }
 fail_case() {
-  printf 'FAILED: %s\n' "$*"
-  cases_failed=1
+  bad "FAILED: $*"
 }
 expect() {
   cases_status=$1
@@ -84,6 +89,6 @@ expect() {
   return 1
 }
 finish() {
-  [ $cases_failed = 0 ] && echo "$1"
-  exit $cases_failed
+  passing && echo "$1"
+  exit
 }

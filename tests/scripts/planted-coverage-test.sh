@@ -2,12 +2,15 @@
 # planted-coverage-test.sh SOURCE [FILE...]: every failure the harness can report is the expected
 # message of a planted fault, or of a failing case of a self-test, of its own check. It finds the
 # harness's sources in SOURCE by itself: every file that source-files.sh lists under tests/, but
-# for the planted faults, and test.sh and scripts/*.sh; C++ by its extension (.cpp, .h), shell by
-# its extension (.sh, .sh.in) or first line; and reads each FILE too, a source of either kind,
-# named by its extension. From each failure report it takes its fixed text: the longest run of
-# plain text between the parts that vary (format directives, escapes, expansions, code), less
-# the spaces, colons and brackets at its ends, and 8 characters or more; a first run that is
-# only a name and a colon, a script's prefix, counts only where no other run is that long. A failure report is, in
+# for the planted faults, and test.sh and scripts/*.sh (the product's own scripts: read, so that
+# a report of the form there would need its proof too, though what they print now is a desk that
+# cannot build, a missing tool or package or an old CMake, which stops them where it says why,
+# and no check's failure); C++ by its extension (.cpp, .h), shell by its extension (.sh, .sh.in)
+# or first line; and reads each FILE too, a source of either kind, named by its extension. From
+# each failure report it takes its fixed text: the longest run of plain text between the parts
+# that vary (format directives, escapes, expansions, code), less the spaces, colons and brackets
+# at its ends, and 8 characters or more; a first run that is only a name and a colon, a script's
+# prefix, counts only where no other run is that long. A failure report is, in
 # C++, a call fail("...") (the runner), breach("...") (the simulated host), differ("...") (the
 # script fuzzer), or a printf of a "FAIL..." line or of a fuzzer's report to stderr; in a shell
 # script, a call bad "..." of the one report form, tests/harness/report.sh, which fails the
@@ -46,10 +49,6 @@ sandbox "$src"
 work=$SANDBOX
 cd "$src" || exit 2
 tab=$(printf '\t')
-stop() {
-  echo "planted-coverage: $*"
-  exit 1
-}
 tier() {  # FILE: the tier whose planted faults and self-tests prove its reports
   case $1 in
     "$PWD"/*) set -- "${1#"$PWD"/}" ;;
@@ -66,15 +65,16 @@ tier() {  # FILE: the tier whose planted faults and self-tests prove its reports
 for file in tests/*/planted/* tests/*/planted/*/*; do
   [ -f "$file" ] || continue
   sed -n "s/^\(#\|\/\/\) expect: /$(tier "$file")$tab/p" "$file" >>"$work/expected" ||
-    stop "cannot read $file"
+    { bad "planted-coverage: cannot read $file"; exit; }
 done
-[ -s "$work/expected" ] || stop "no planted fault in tests/*/planted/ says what it expects"
+[ -s "$work/expected" ] ||
+  { bad "planted-coverage: no planted fault in tests/*/planted/ says what it expects"; exit; }
 # ... and the rows of the tables: TIER FILE COMMAND..., COMMAND printing the messages of FILE.
 table() {
   set -- "$1" "$2" "$3"
-  [ -r "$2" ] || stop "cannot read $2"
+  [ -r "$2" ] || { bad "planted-coverage: cannot read $2"; exit; }
   sh -c "$3" <"$2" | grep . | sed "s/^/$1$tab/" >"$work/table"
-  [ -s "$work/table" ] || stop "$2 yields no expected message"
+  [ -s "$work/table" ] || { bad "planted-coverage: $2 yields no expected message"; exit; }
   cat "$work/table" >>"$work/expected"
 }
 table wine tests/wine/wrong-runs.txt "grep -v '^#' | cut -d '|' -f 3"
@@ -94,10 +94,10 @@ table fuzz tests/fuzz/plants.txt "grep -v '^#' | cut -d '|' -f 3-"
 # not 0, as proof of the reports of its tier: a line expect STATUS "LINE" ..., or a row of the
 # table that a loop while IFS='|' read -r NAME... plays through expect "$STATUS" "$LINE" (or
 # expect DIGITS "$LINE"), the fields by their names, the rows the here-document after its done.
-# In shell, what is in a comment, in a string in single quotes (by the quotes of its own line)
-# or in a here-document is read as none of these, but for a table's rows.
+# In shell, what is in a comment, in a string in quotes (by the quotes of its own line) or in a
+# here-document is read as none of these, but for a table's rows.
 reports() {  # FILE cpp|sh
-  [ -r "$1" ] || stop "cannot read $1"
+  [ -r "$1" ] || { bad "planted-coverage: cannot read $1"; exit; }
   LC_ALL=C awk -v kind="$2" -v tier="$(tier "$1")" -v expected="$work/expected" '
     # A first part that is only a name and a colon, the prefix that a script gives each of its
     # reports, is taken only where no other part is long enough.
@@ -141,10 +141,18 @@ reports() {  # FILE cpp|sh
       gsub(/\\`/, "`", text); gsub(/\001/, "\\", text)
       return text
     }
-    # Whether what starts at AT on LINE is outside any string in single quotes.
-    function unquoted(line, at,   before) {
-      before = substr(line, 1, at - 1)
-      return gsub(/\047/, "", before) % 2 == 0
+    # Whether what starts at AT on LINE is outside any string, in single or double quotes, that
+    # the line opens before it (a backslash, outside single quotes, escapes what follows it).
+    function unquoted(line, at,   i, c, quote) {
+      quote = ""
+      for (i = 1; i < at; i++) {
+        c = substr(line, i, 1)
+        if (quote == "\047") { if (c == "\047") quote = "" }
+        else if (c == "\\") i++
+        else if (quote == "\"") { if (c == "\"") quote = "" }
+        else if (c == "\047" || c == "\"") quote = c
+      }
+      return quote == ""
     }
     function proves(line) { print tier "\t" line >>expected }
     function row(text,   n, f, i, status, line) {
@@ -180,7 +188,7 @@ reports() {  # FILE cpp|sh
     kind == "sh" {
       # A call, as a command of its own: not a pattern that looks for one.
       if (match($0, /(^|[ \t;&|{(])bad "/) && unquoted($0, RSTART)) {
-        text = $0; sub(/.*(^|[ \t;&|{(])bad /, "", text)
+        text = substr($0, RSTART + RLENGTH - 1)
         report(FNR, "report", fixed(text))
       }
       if ((/^[ \t]*bad[ \t]*\(\)/ || /function[ \t]+bad[ \t]*\(/) &&
@@ -227,7 +235,7 @@ reports() {  # FILE cpp|sh
         }
       }
     }
-  ' "$1" >>"$work/reports" || stop "cannot read $1"
+  ' "$1" >>"$work/reports" || { bad "planted-coverage: cannot read $1"; exit; }
 }
 : >"$work/reports"
 # The sources: the source's files (source-files.sh) under tests/ but the planted faults, test.sh
@@ -243,7 +251,8 @@ while IFS= read -r file; do
   esac
 done <"$work/tracked" >"$work/sources"
 # The harness is tests/: test.sh and scripts/ alone are not it.
-grep -q "${tab}tests/" "$work/sources" || stop "source-files.sh finds no harness source in $src"
+grep -q "${tab}tests/" "$work/sources" ||
+  { bad "planted-coverage: source-files.sh finds no harness source in $src"; exit; }
 for file; do
   # By its path from SOURCE, where it has one, for its tier.
   file=$(cd "$caller" && cd "$(dirname "$file")" && pwd)/$(basename "$file") || exit 2
@@ -253,7 +262,7 @@ for file; do
   esac
 done >>"$work/sources"
 while IFS=$tab read -r kind file; do reports "$file" "$kind"; done <"$work/sources"
-[ -s "$work/reports" ] || stop "no failure report found"
+[ -s "$work/reports" ] || { bad "planted-coverage: no failure report found"; exit; }
 
 # FILE|FIXED TEXT|why no planted fault proves it.
 cat >"$work/exempt" <<'EXEMPT'
@@ -261,28 +270,15 @@ tests/fuzz/script_fuzz.cpp|a freshly loaded module has fee|proven by fuzz.script
 tests/wine/scenario.cpp|FAIL: cannot make a game folder in the current folder|needs a run in a folder that Wine may not write in; no planted fault yet
 tests/wine/scenario.cpp|FreeLibrary failed|FreeLibrary fails only on a handle that is no loaded module, and the runner frees only the one it loaded
 tests/release/check-dist-folder.sh|dist/CampUpkeep.asi is not the DLL in the zip|only a zip that is not this build's can hold another DLL, and that fails first as "is not the zip this build made" (release.dist.catches.stale-zip), which it then follows
-tests/release/zip-faults-test.sh|the fault changed nothing|the zip-faults player's own failure: its rows are a table inside it, and it takes no other table in which to plant a row that changes nothing
+tests/release/zip-faults-test.sh|FAILED: the fault changed nothing|the zip-faults player's own failure: its rows are a table inside it, and it takes no other table in which to plant a row that changes nothing
 tests/fuzz/script_fuzz.cpp|protocol breach|the simulated host's breaches, proven under Wine (wine.catches.breach_*, the same sim.cpp); the script fuzzer plays only the real plug-in, which breaks no rule
 tests/fuzz/settings_seeds.cpp|settings_seeds|what follows it is the table reader's message, proven by native.catches.settings_cases_*; a table it cannot read fails the build
 tests/pe/check-mangling.sh|the .def binds|proven by pe.host-names.catches.misspelt-def, whose message is the misspelt name that follows this heading on a line of its own
 tests/wine/fee-table.sh|, but|the row's name and what its run got both vary: proven by the settings player's planted rows, each "NAME, but: WHAT" (wine.settings_table.catches.NoFile and the rest)
-test.sh|test.sh: Wine could not create its prefix: try build/windows/wine-run.sh --init|round 2: a row of test-sh-test.sh, --scenario with a stand-in ctest whose wine.prefix fails
-test.sh|test.sh: CMakePresets.json lists no test presets|round 2: a row of test-sh-test.sh with a stand-in cmake that lists no test preset
-test.sh|test.sh: the run did not hold the tests that the tree calls for and tests/run-holds.txt|round 2: a row of test-sh-test.sh whose line is this one, beside those (failed-but-0, none, drops-sanitize) whose line is check-complete's
-tests/wine/wrong-runs.sh|wrong-runs.sh: FAILED, the run passed; it must fail with|round 2: wine.wrong_runs.catches.passes fails with it, but its expect line quotes it less "wrong-runs.sh: FAILED, ": widen that line
-tests/wine/wrong-runs.sh|wrong-runs.sh: FAILED, it failed with its line, but not with that alone|round 2: as above, wine.wrong_runs.catches.more_failures
-tests/wine/wrong-runs.sh|wrong-runs.sh: FAILED, its one failure line must be|round 2: as above, wine.wrong_runs.catches.off_line
-scripts/build-lock.sh|flock is missing: apt-get install util-linux|round 2: through the form once the self-tests that copy scripts/ without tests/harness/ copy report.sh too, proven by a row of build-lock-test.sh on a PATH without flock
-tests/fuzz/run-fuzzer-test.sh|function bad|round 2: the self-tests report through cases.sh, which then sources the form
-tests/release/dist-interrupt-test.sh|function bad|round 2: as above
-tests/release/make-dist-arguments-test.sh|function bad|round 2: as above
-tests/release/zip-faults-test.sh|function bad|round 2: as above
-tests/scripts/arguments-test.sh|arguments: source-files.sh lists nothing in|round 2: as above
-tests/scripts/shell-lint-test.sh|shell-lint: shellcheck is not installed|round 2: as above
-tests/scripts/shell-lint-test.sh|shell-lint: no shell script found under|round 2: as above
+tests/scripts/cases.sh|FAILED|fail_case's own body: its text is its caller's, a case of a self-test that failed its own way; that it fails the test, from $(...) too, is proven by cases-test.sh and scripts.cases.catches.unmarked
+scripts/build-lock.sh|flock is missing: apt-get install util-linux|a product script's own error, not a check's: ./build.sh and ./bench.sh take the lock too, and a build takes nothing from tests/; it exits where it says why
 EXEMPT
 
-status=0
 count=0
 while IFS=$tab read -r file line kind text; do
   [ "$kind" = report ] && count=$((count + 1))
@@ -292,33 +288,27 @@ while IFS=$tab read -r file line kind text; do
   elif cut -d '|' -f 1-2 "$work/exempt" | grep -qxF -- "$file|$text"; then
     printf '%s|%s\n' "$file" "$text" >>"$work/exempted"
   elif [ "$kind" = own ]; then
-    echo "planted-coverage: $file:$line: a function bad of its own: a check reports through" \
+    bad "planted-coverage: $file:$line: a function bad of its own: a check reports through" \
       "tests/harness/report.sh's, which fails it"
-    status=1
   elif [ "$kind" = outside ]; then
-    echo "planted-coverage: $file:$line: a failure reported outside tests/harness/report.sh:" \
+    bad "planted-coverage: $file:$line: a failure reported outside tests/harness/report.sh:" \
       "\"$text\" (bad TEXT; exit, which fails the check)"
-    status=1
   elif [ ${#text} -lt 8 ]; then
     # A few characters are in some message or other, and so would prove nothing.
-    echo "planted-coverage: $file:$line: a failure report whose fixed text (\"$text\") is too" \
+    bad "planted-coverage: $file:$line: a failure report whose fixed text (\"$text\") is too" \
       "short to look for"
-    status=1
   else
-    echo "planted-coverage: $file:$line: no planted fault of tests/$(tier "$file")/ holds" \
+    bad "planted-coverage: $file:$line: no planted fault of tests/$(tier "$file")/ holds" \
       "\"$text\""
-    status=1
   fi
 done <"$work/reports"
 # An exception that no report needs any longer is named, so that none stays by mistake.
 while IFS='|' read -r file text why; do
   [ -n "$file" ] || continue
-  grep -qxF -- "$file|$text" "$work/exempted" 2>/dev/null || {
-    echo "planted-coverage: the exception \"$text\" of $file matches no unproven report: drop it"
-    status=1
-  }
+  grep -qxF -- "$file|$text" "$work/exempted" 2>/dev/null ||
+    bad "planted-coverage: the exception \"$text\" of $file matches no unproven report: drop it"
   : "$why"
 done <"$work/exempt"
-[ $status = 0 ] || exit 1
+passing || exit
 echo "planted-coverage: each of the $count failure reports is proven by a planted fault" \
   "(but $(grep -c . "$work/exempt") exceptions, each with its reason)"

@@ -15,11 +15,11 @@ if [ $# -lt 1 ] || [ ! -d "$1" ]; then
   echo "usage: shell-lint-test.sh SOURCE [FILE...]" >&2
   exit 2
 fi
-command -v shellcheck >/dev/null || { echo "shell-lint: shellcheck is not installed"; exit 1; }
 src=$1
 shift
 # shellcheck disable=SC1091 # cases.sh is checked on its own
 . "$(dirname "$0")/cases.sh"
+command -v shellcheck >/dev/null || { bad "shell-lint: shellcheck is not installed"; exit; }
 sandbox "$src"
 list=$SANDBOX/list
 if [ $# -gt 0 ]; then
@@ -37,18 +37,16 @@ else
       esac
     done | LC_ALL=C sort >"$list"
 fi
-[ -s "$list" ] || { echo "shell-lint: no shell script found under $src"; exit 1; }
+[ -s "$list" ] || { bad "shell-lint: no shell script found under $src"; exit; }
 count=$(grep -c . "$list")
-status=0
 while IFS= read -r file; do
   # -s sh: every script here is POSIX sh; the .in files are scripts with @VAR@ for CMake.
-  shellcheck -s sh -f gcc "$file" || status=1
+  shellcheck -s sh -f gcc "$file" || failed
   LC_ALL=C grep -n 'shellcheck disable=[A-Z0-9,]*[[:space:]]*$' "$file" |
-    sed "s|^|$file:|; s|\$| (a disable must say why: # REASON)|" | grep . && status=1
+    while IFS= read -r found; do bad "$file:$found (a disable must say why: # REASON)"; done
 done <"$list"
-if [ $status = 0 ]; then
+if passing; then
   echo "shell-lint: $count scripts, no findings"
 else
   echo "shell-lint: FAILED, findings above"
 fi
-exit $status

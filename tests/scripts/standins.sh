@@ -1,7 +1,8 @@
 #!/bin/sh
 # standins.sh BIN: writes stand-in cmake, ctest, dpkg-query, apt-get and sudo into BIN, for the
 # scripts' own tests. Each appends its arguments to BIN/calls.log. cmake passes every configure
-# and build (but a build, where $STANDIN_CTEST is build-fails) and lists three test presets;
+# and build (but a build, where $STANDIN_CTEST is build-fails) and lists three test presets
+# (none, where it is no-presets);
 # ctest lists a test for each tree and, for a run, does what $STANDIN_CTEST says (see below);
 # dpkg-query reports every package installed unless $STANDIN_MISSING is set; apt-get and sudo
 # fail. None of them builds or installs anything. And BIN/tree/, to copy into a source tree: the
@@ -24,7 +25,8 @@ cat >"$bin/cmake.body" <<'EOF_BODY'
 case $1 in
   --version) echo "cmake version 3.25.1" ;;
   --build) [ "${STANDIN_CTEST:-}" = build-fails ] && echo "stand-in compiler: error" && exit 2 ;;
-  --list-presets=test) printf 'Available test presets:\n\n  "windows"\n  "native"\n  "sanitize"\n' ;;
+  --list-presets=test) [ "${STANDIN_CTEST:-}" = no-presets ] ||
+    printf 'Available test presets:\n\n  "windows"\n  "native"\n  "sanitize"\n' ;;
 esac
 exit 0
 EOF_BODY
@@ -35,11 +37,13 @@ EOF_BODY
 printf 'exit 100\n' >"$bin/apt-get.body"
 printf 'exit 1\n' >"$bin/sudo.body"
 # ctest -N lists Unit.A in native, sanitize.Unit.A in sanitize and pe.imports in windows, those
-# that match -R if it is given; a run also holds the tests of the tables' rows (BIN/tree/). A run without --output-junit (./test.sh --scenario's of the Wine
-# prefix) passes. A run ($STANDIN_CTEST): pass (all pass), fail (Unit.A fails, exit status 8),
-# failed-but-0 (the report says Unit.A failed, exit status 0), none (no tests found, exit status
-# 0), drops-sanitize (no sanitize test ran, exit status 0), writes-source (all pass, and a new
-# file in tests/), build-fails (all pass: only a run that stops at the failed build fails).
+# that match -R if it is given; a run also holds the tests of the tables' rows (BIN/tree/). A
+# run without --output-junit (./test.sh --scenario's of the Wine prefix) passes, but where
+# $STANDIN_CTEST is no-prefix. A run ($STANDIN_CTEST): pass (all pass), fail (Unit.A fails, exit
+# status 8), failed-but-0 (the report says Unit.A failed, exit status 0), none (no tests found,
+# exit status 0), drops-sanitize (no sanitize test ran, exit status 0), writes-source (all pass,
+# and a new file in tests/), build-fails (all pass: only a run that stops at the failed build
+# fails).
 cat >"$bin/ctest.body" <<'EOF_BODY'
 dir="" junit="" regex=""
 listing=no
@@ -60,7 +64,7 @@ if [ $listing = yes ]; then
   esac | grep -E -- "${regex:-.}"
   exit 0
 fi
-[ -n "$junit" ] || exit 0
+[ -n "$junit" ] || { [ "${STANDIN_CTEST:-}" != no-prefix ]; exit; }
 entry() { printf '<testcase name="%s" classname="%s" time="0" status="%s">\n</testcase>\n' "$1" "$1" "$2"; }
 rows() { entry wine.settings_table.Plain run; entry wine.catches.wrong_call run; entry fuzz.model.catches.rule run; }
 mkdir -p "$dir/Testing/Temporary"

@@ -67,14 +67,17 @@ done <<'TABLE'
 |pass|0|check-complete: all 6 tests that the run must hold ran and passed
 |fail|1|test.sh: tests failed: Unit.A . Each is listed above with its output; rerun one with ./test.sh -R '^NAME$'
 |failed-but-0|1|check-complete: Unit.A did not run and pass; if it is gone for good, remove the line: Unit.A
+|failed-but-0|1|test.sh: the run did not hold the tests that the tree calls for and tests/run-holds.txt lists (see above)
 |none|1|check-complete: Unit.A did not run and pass; if it is gone for good, remove the line: Unit.A
 |drops-sanitize|1|check-complete: sanitize.Unit.A did not run and pass; if it is gone for good, remove the line: sanitize.Unit.A
 |writes-source|1|test.sh: the test run changed the repository: ?? tests/new-seed
 |build-fails|1|./test.sh: the windows build failed; the compiler's messages are above.
+|no-presets|1|test.sh: CMakePresets.json lists no test presets
 -R nomatch|pass|1|test.sh: no test matches -R 'nomatch'; ctest --test-dir build -N lists every test's name
 -R ''|pass|2|test.sh: -R needs a pattern
 -R 'Unit\.A'|fail|1|test.sh: tests failed: Unit.A . Each is listed above with its output; rerun one with ./test.sh -R '^NAME$'
 --scenario '../scenarios dir/my first.txt'|pass|0|say the first
+--scenario '../scenarios dir/my first.txt'|no-prefix|1|test.sh: Wine could not create its prefix: try build/windows/wine-run.sh --init
 --scenario '../scenarios dir/my first.txt' --timeline|pass|0|playing SANDBOX/scenarios dir/my first.txt --timeline
 --timeline --scenario "$PWD/../scenarios dir/my first.txt"|pass|0|playing SANDBOX/scenarios dir/my first.txt --timeline
 --scenario '../scenarios dir/my first.txt' '../other dir/my first.txt'|pass|0|say the other first

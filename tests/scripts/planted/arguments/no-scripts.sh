@@ -1,5 +1,5 @@
 #!/bin/sh
-# expect: arguments: no script in
+# expect: , or no row in the table
 # patches: .
 # A checkout that holds no script, but only README.md: the check must fail, rather than pass on
 # nothing checked. Run by plant.sh in its copy.

@@ -1,5 +1,5 @@
 #!/bin/sh
-# expect: arguments: tests/wine/new-check.sh has no row: add its --help and a wrong argument
+# expect: arguments: tests/wine/new-check.sh has no row: add its --help and a wrong argument, or why it takes none
 # patches: .
 # A checkout with two scripts more that no row of the check's table names: a tool, and a check
 # beside a tier's planted faults, not among them. Run by plant.sh in its copy.

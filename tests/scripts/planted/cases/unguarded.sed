@@ -2,4 +2,4 @@
 # patches: tests/scripts/toolchain-test.sh
 # A self-test that no longer sources cases.sh, whose guard keeps the folder it starts in: the
 # check must fail, naming that self-test.
-s|^\. "\$1/tests/scripts/cases.sh"$|cases_failed=0|
+s|^\. "\$1/tests/scripts/cases.sh"$|:|

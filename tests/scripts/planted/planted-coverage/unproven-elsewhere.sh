@@ -1,12 +1,6 @@
 #!/bin/sh
-# expect: unproven-elsewhere.sh:11: no planted fault of tests/scripts/ holds
+# expect: unproven-elsewhere.sh:6: no planted fault of tests/scripts/ holds
 # A check script of tests/scripts/ whose failure only a planted fault of another check (Wine's
 # never_yields) proves: planted-coverage-test.sh, given it, must not take that for a proof.
 # Never run: it is only read.
-status=0
-bad() {
-  echo "$*"
-  status=1
-}
 bad "$0: the plug-in's script has not given control back"
-exit $status

@@ -1,11 +1,5 @@
 #!/bin/sh
-# expect: unproven-short.sh:10: a failure report whose fixed text ("bad at") is too short
+# expect: unproven-short.sh:5: a failure report whose fixed text ("bad at") is too short
 # A check script whose failure report has too little fixed text to look for, which some message
 # or other would hold: planted-coverage-test.sh, given it, must refuse it. Never run.
-status=0
-bad() {
-  echo "$*"
-  status=1
-}
 bad "bad at $0"
-exit $status

@@ -1,5 +1,5 @@
 #!/bin/sh
-# expect: no shell script found
+# expect: shell-lint: no shell script found under
 # shell-lint-test.sh on a tree that holds no shell script: nothing to check is a failure, never a
 # pass.
 set -eu
