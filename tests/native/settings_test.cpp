@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <exception>
 #include <fstream>
 #include <string>
@@ -25,11 +26,18 @@ struct Table {
   std::string error;  // why the table could not be read, if it could not
 };
 
+// The table every tier plays, or the planted one that CAMP_PLANTED_SETTINGS_CASES names
+// (native.catches.*), which these same tests must refuse.
+const char* tablePath() {
+  const char* planted = std::getenv("CAMP_PLANTED_SETTINGS_CASES");
+  return planted && *planted ? planted : CAMP_SETTINGS_CASES;
+}
+
 const Table& table() {
   static const Table read = [] {
     Table result;
     try {
-      for (const SettingsCase& row : readSettingsCases(CAMP_SETTINGS_CASES))
+      for (const SettingsCase& row : readSettingsCases(tablePath()))
         if (!row.wineOnly) result.rows.push_back(row);
     } catch (const std::exception& e) {
       result.error = e.what();
@@ -47,7 +55,7 @@ class SettingsFileTest : public PluginTest, public ::testing::WithParamInterface
 // A malformed or empty table fails here, with the line that is wrong, rather than lose rows.
 TEST(SettingsCases, TableIsReadable) {
   EXPECT_TRUE(table().error.empty()) << table().error;
-  EXPECT_FALSE(table().rows.empty()) << "no row of " CAMP_SETTINGS_CASES " is played natively";
+  EXPECT_FALSE(table().rows.empty()) << "no row of " << tablePath() << " is played natively";
 }
 
 TEST_P(SettingsFileTest, LoadGivesTheFee) {

@@ -5,10 +5,11 @@
 # tool runs. After each hang-up, Ctrl-C or kill, the folder must hold just what it held before
 # (an older release, an older run's leftover, or nothing) or the new release, nothing beside it;
 # after a hard kill anything may be left. Either way the next run must then succeed and leave
-# the new release alone. Both releases are first checked whole (check-dist-folder.sh). Every
-# signal, before and after each step, is played from each of these folders, each such row side
-# by side with the others in a folder of its own. It works in interrupts/ of its sandbox
-# (cases.sh).
+# the new release alone. Both releases are first checked whole (check-dist-folder.sh), and a
+# run that Ctrl-C stops before its first step must end unfinished. Every signal, before and
+# after each step, is played from each of these folders, each such row side by side with the
+# others in a folder of its own; once a case has failed, each row stops at its next step (a
+# passing run plays every row whole). It works in interrupts/ of its sandbox (cases.sh).
 set -u
 [ $# -eq 3 ] || { echo "usage: dist-interrupt-test.sh MAKE_DIST BUILD SOURCE" >&2; exit 2; }
 here=$(cd "$(dirname "$0")" && pwd)
@@ -65,21 +66,37 @@ for name in new old; do mkdir "refs/$name" && cp -R "made/$name" "refs/$name/dis
 # What an interrupted run of an older make-dist.sh left: the sums of files it had removed.
 mkdir -p refs/sums-only/dist && cp refs/old/dist/SHA256SUMS refs/sums-only/dist/
 
+# One case: the release step run on a copy of refs/FROM/ in the new folder FOLDER, with the
+# signal SIGNAL sent WHEN (before or after) its step AT; its exit status is the run's (a folder
+# it cannot make ends the test, or the row).
+stopped_run() {
+  rm -rf "$1" && mkdir "$1" && cp -R "refs/$2" "$1/case" || exit 1
+  STEP_DIR=$1 STEP_AT=$3 STEP_SIGNAL=$4 STEP_WHEN=$5 \
+    setsid -w env --default-signal=HUP,INT,TERM PATH="$work/bin:$PATH" \
+    sh "$make_dist" "$build" "$1/case/dist" >"$1/stopped.log" 2>&1
+}
+# A run that no signal stops leaves the new release, as one not stopped does: no case could fail.
+if stopped_run "$work/row0" old 1 INT before; then
+  bad "no signal stopped a run: the test cannot tell an interrupt from none"
+  exit
+fi
+
 # One row: the folder as FROM, then signal SIGNAL WHEN (before or after) step 1, 2, ... until a
-# run ends before that step. It works in the folder ROW; a case that fails, fails the test (bad).
+# run ends before that step, or a case of any row has failed (the report form's mark, which the
+# rows share: a failing check need not play the rest). It works in the folder ROW; a case that
+# fails, fails the test (bad).
 row() {
   from=$1 signal=$2 when=$3 folder=$work/$4
   at=1
   while :; do
-    rm -rf "$folder" && mkdir "$folder" && cp -R "refs/$from" "$folder/case" || return 1
-    STEP_DIR=$folder STEP_AT=$at STEP_SIGNAL=$signal STEP_WHEN=$when \
-      setsid -w env --default-signal=HUP,INT,TERM PATH="$work/bin:$PATH" \
-      sh "$make_dist" "$build" "$folder/case/dist" >"$folder/stopped.log" 2>&1
-    code=$?
+    if ! passing; then
+      echo "SIG$signal $when step $at on, with dist/ as $from before: not played, as a case failed"
+      return
+    fi
+    stopped_run "$folder" "$from" $at "$signal" "$when"
     [ -f "$folder/$at" ] || break
     what="SIG$signal $when step $at ($(cat "$folder/$at")), with dist/ as $from before"
     if [ "$signal" != KILL ]; then
-      [ $code = 0 ] || : >"$work/a run stopped"
       if ! diff -r "$folder/case" "refs/$from" >/dev/null &&
         ! diff -r "$folder/case" refs/new >/dev/null; then
         bad "after $what: dist/ is neither what it was nor the new release alone; there is:
@@ -113,9 +130,6 @@ done
 for pid in $pids; do wait "$pid" || failed; done
 n=1
 while [ $n -le $rows ]; do cat "row$n.log"; n=$((n + 1)); done
-if [ ! -e "a run stopped" ]; then
-  bad "no signal stopped a run: the test cannot tell an interrupt from none"
-fi
 
 passing &&
   echo "every interrupt left the old or the new release, and the next run made the new one"

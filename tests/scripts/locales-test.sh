@@ -6,8 +6,10 @@
 # stand-in objdump's tables against a small .def, check-complete.sh a made-up tree and report,
 # planted-coverage-test.sh a report that only a fuzzer's plant with an i in its name proves;
 # each is a copy in a git checkout of its own (cases.sh). A locale that is not installed is made
-# with localedef in the sandbox; one that cannot be made, or that does not sort as its row says,
-# fails the test.
+# with localedef in the sandbox, or, afresh, in $CAMP_MAKE_LOCALES where that is set (for the
+# planted faults of this check, which ctest then runs with those in $CAMP_LOCALES, rather than
+# make them each again); one that cannot be made, or that does not sort as its row says, fails
+# the test.
 set -u
 [ $# -eq 1 ] || { echo "usage: locales-test.sh SOURCE" >&2; exit 2; }
 # shellcheck disable=SC1091 # cases.sh is checked on its own
@@ -66,8 +68,8 @@ echo 'bad "whether the notice is shown is not what the model says"' >"$COPY/test
 
 unlisted="check-complete: tests/native/b_test.cpp calls for the test Init.Hidden, which"
 unlisted="$unlisted tests/run-holds.txt does not list"
-locales=$SANDBOX/locales
-mkdir "$locales" || exit 1
+locales=${CAMP_MAKE_LOCALES:-$SANDBOX/locales}
+mkdir -p "$locales" || exit 1
 under() {  # LOCALE COMMAND...: COMMAND with LC_ALL and LANG set to LOCALE
   under_locale=$1
   shift
@@ -78,12 +80,18 @@ while IFS='|' read -r locale order; do
   locpath=""
   # locale says on standard error when it cannot set one.
   if [ -n "$(LC_ALL=$locale locale 2>&1 >/dev/null)" ]; then
-    localedef -i "${locale%%.*}" -f "${locale#*.}" "$locales/$locale" >localedef.log 2>&1
-    if [ -n "$(LOCPATH=$locales LC_ALL=$locale locale 2>&1 >/dev/null)" ]; then
-      fail_case "$locale: cannot make the locale $locale with localedef:" "$(cat localedef.log)"
-      continue
+    if [ -n "${CAMP_LOCALES:-}" ] &&
+      [ -z "$(LOCPATH=$CAMP_LOCALES LC_ALL=$locale locale 2>&1 >/dev/null)" ]; then
+      locpath=$CAMP_LOCALES
+    else
+      rm -rf "${locales:?}/$locale"
+      localedef -i "${locale%%.*}" -f "${locale#*.}" "$locales/$locale" >localedef.log 2>&1
+      if [ -n "$(LOCPATH=$locales LC_ALL=$locale locale 2>&1 >/dev/null)" ]; then
+        fail_case "$locale: cannot make the locale $locale with localedef:" "$(cat localedef.log)"
+        continue
+      fi
+      locpath=$locales
     fi
-    locpath=$locales
   fi
   sorted=$(printf 'B\na\ni\nI\n' | under "$locale" sort | tr '\n' ' ')
   sorted=${sorted% }
