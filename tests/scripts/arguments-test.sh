@@ -165,7 +165,7 @@ sh tests/scripts/standins.sh|2|usage: standins.sh BIN
 sh tests/pe/bound-names.sh|2|usage: bound-names.sh DEF
 sh tests/pe/check-imports.sh objdump dll|2|usage: check-imports.sh OBJDUMP DLL DEF
 sh tests/pe/check-mangling.sh clang api|2|usage: check-mangling.sh CLANGXX HOST_API DEF
-sh tests/wine/wrong-runs.sh wine-run runner dll table|2|usage: wrong-runs.sh WINE_RUN RUNNER PLUGIN TABLE NAME [ARG...]
+sh tests/wine/wrong-runs.sh wine-run runner dll table|2|usage: wrong-runs.sh WINE_RUN RUNNER PLUGIN TABLE NAME
 sh tests/fuzz/run-fuzzer-test.sh|2|usage: run-fuzzer-test.sh SETTINGS_SEEDS [RUN_FUZZER]
 TABLE
 finish "every script's --help and wrong arguments handled, calling nothing"

@@ -7,8 +7,9 @@
 # cash, and its first charge must take exactly CENTS ("unchanged": the default 5000); two more
 # charges follow with no cash: unpaid for a fee above 0, so that the run shows both notices, and
 # paid again for a fee of 0 or less. A table that is missing, has no rows or no row ROW fails;
-# every row is read, so a malformed one fails even when ROW is another. The run's log is left in
-# run.log, in the current folder; for each row that failed it prints "NAME, but: WHAT".
+# every row is read, so a malformed one fails even when ROW is another, and a run that passed
+# must have played each row asked for. The run's log is left in run.log, in the current folder;
+# for each row that failed it prints "NAME, but: WHAT".
 set -u
 usage="usage: fee-table.sh WINE_RUN RUNNER DLL TABLE [ROW]"
 [ "${1:-}" = --help ] && { echo "$usage"; exit 0; }
@@ -49,7 +50,14 @@ case $wrong in
   none) bad "fee-table.sh: $4 has no row ${5:-}" >&2; exit 2 ;;
   ?*) bad "$4:$wrong: not NAME|CENTS|BYTES or NAME|CENTS|BYTES|wine[ STEP]" >&2; exit 2 ;;
 esac
-sh "$here/verdict.sh" "$1" "$2" "Z:$3" "Z:$PWD/fee-table.txt" --timeline >/dev/null && exit 0
+if sh "$here/verdict.sh" "$1" "$2" "Z:$3" "Z:$PWD/fee-table.txt" --timeline >/dev/null; then
+  # Counted apart from the scenario's making: a row it left out would pass unplayed.
+  played=$(grep -c '^row ' run.log)
+  [ $# -eq 4 ] || rows=1
+  [ "$played" -eq "$rows" ] ||
+    bad "fee-table.sh: the run passed, but played $played rows of the $rows asked of $4"
+  exit
+fi
 # Name each row whose fee the DLL did not take; a run that failed otherwise is shown whole.
 tab=$(printf '\t')
 LC_ALL=C awk '/^row / { row = substr($0, 5) } /^FAIL at fee-table.txt/ {

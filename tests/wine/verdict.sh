@@ -3,7 +3,8 @@
 # of the runner's failure lines (those that start "FAIL at " or "FAIL: "), and its last line is
 # the runner's "scenario passed"; text that a scenario prints ("FAILSAFE") is no failure line.
 # What COMMAND printed is kept in run.log in the current folder (the run's own, in the build
-# tree), then printed with the verdict.
+# tree), then printed with the verdict; its failure lines are kept in run.fails, for a check
+# that judges them (wrong-runs.sh).
 # An exit status alone proves nothing here: Wine exits 0 after some aborts, and the loader
 # swallows faults inside DllMain.
 # tests/harness/expect-fail.sh runs this same verdict on the harness's planted faults.
@@ -35,11 +36,12 @@ log=run.log
 status=$?
 tr -d '\r' <"$log" >"$log.clean" && mv "$log.clean" "$log"
 cat "$log"
+grep '^FAIL\( at \|: \)' "$log" >run.fails
 
 last=$(grep -v '^[[:space:]]*$' "$log" | tail -n 1)
 if [ $status -ne 0 ]; then
   bad "verdict: FAILED, exit status $status"
-elif grep -q '^FAIL\( at \|: \)' "$log"; then
+elif [ -s run.fails ]; then
   bad "verdict: FAILED, a FAIL line above"
 elif [ "$last" != "scenario passed" ]; then
   bad "verdict: FAILED, the run did not end on its pass line"

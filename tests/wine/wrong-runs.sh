@@ -1,14 +1,15 @@
 #!/bin/sh
-# wrong-runs.sh WINE_RUN RUNNER PLUGIN TABLE NAME [ARG...]: plays the row NAME of TABLE (wrong-runs.txt:
+# wrong-runs.sh WINE_RUN RUNNER PLUGIN TABLE NAME: plays the row NAME of TABLE (wrong-runs.txt:
 # NAME|PLUG-IN|FAILURE|STEP|STEP... rows) against PLUGIN, the file that its PLUG-IN names, its
-# steps one a line in NAME.txt in the current folder. It passes only if the run fails (by the
-# same verdict as every run) and FAILURE is its one and only failure line: a check that fails
-# for another reason, or for that one and more, has not shown that it catches its fault. The
-# run's log is left in run.log. ARGs go to the runner after the scenario (--timeline).
+# steps one a line in NAME.txt in the current folder; a row NAME.timeline is played with
+# --timeline. It
+# passes only if the run fails (by the same verdict as every run) and FAILURE is its one and
+# only failure line, as the verdict reads them: a check that fails for another reason, or for
+# that one and more, has not shown that it catches its fault. The run's log is left in run.log.
 set -u
-usage="usage: wrong-runs.sh WINE_RUN RUNNER PLUGIN TABLE NAME [ARG...]"
+usage="usage: wrong-runs.sh WINE_RUN RUNNER PLUGIN TABLE NAME"
 [ "${1:-}" = --help ] && { echo "$usage"; exit 0; }
-[ $# -ge 5 ] || { echo "$usage" >&2; exit 2; }
+[ $# -eq 5 ] || { echo "$usage" >&2; exit 2; }
 here=$(cd "$(dirname "$0")" && pwd)
 wine_run=$1
 runner=$2
@@ -26,12 +27,13 @@ expected=$(row | awk -F '|' '{ print $3 }')
 # An empty line would match a run that fails without any.
 [ -n "$expected" ] || { bad "wrong-runs.sh: the row $name has no failure line"; exit; }
 row | awk -F '|' '{ for (i = 4; i <= NF; i++) print $i }' >"$name.txt"
+case $name in *.timeline) set -- --timeline ;; esac
 if sh "$here/verdict.sh" "$wine_run" "$runner" "Z:$plugin" "Z:$PWD/$name.txt" "$@" >/dev/null; then
   cat run.log
   bad "wrong-runs.sh: FAILED, the run passed; it must fail with: $expected"
   exit
 fi
-got=$(grep '^FAIL\( at \|: \)' run.log)
+got=$(cat run.fails)
 if [ "$got" = "$expected" ]; then
   echo "wrong-runs.sh: failed as it should, with only: $expected"
   exit 0
