@@ -6,5 +6,5 @@
 # Stopped, it waits for the release step it started to end, and fails.
 set -eu
 trap 'exit 1' HUP INT TERM
-[ ! -e "$2.new" ] && [ ! -e "$2.old" ] || : >"$(dirname "$2")/stray.txt"
+if [ -e "$2.new" ] || [ -e "$2.old" ]; then : >"$(dirname "$2")/stray.txt"; fi
 sh "$(dirname "$0")/../../../../packaging/make-dist.sh" "$@"
