@@ -16,10 +16,8 @@ stage=$work/build
 dist=$work/dist
 mkdir -p "$stage" "$dist"
 cp "$build/release-files.txt" "$stage/"
-while IFS= read -r file; do
-  mkdir -p "$(dirname "$stage/$file")"
-  cp "$build/$file" "$stage/$file"
-done <"$build/release-files.txt"
+# Every name the list holds, a last one without its line end too, at its path in the stage.
+(cd "$build" && tr '\n' '\0' <release-files.txt | xargs -0 cp --parents -t "$stage" --)
 dll_folder=$(dirname "$stage/$(sed -n 1p "$build/release-files.txt")")
 for old in CampUpkeep.asi CampUpkeep.dll; do
   [ -e "$dll_folder/$old" ] || echo "an older build's DLL" >"$dll_folder/$old"

@@ -7,6 +7,7 @@ usage() {
   cat <<'TEXT'
 Usage: check-reproducible.sh build first|second SOURCE [-DNAME=VALUE...]
        check-reproducible.sh compare FIRST SECOND
+       check-reproducible.sh vary first|second OTHER SOURCE [-DNAME=VALUE...]
        check-reproducible.sh pair SOURCE
        check-reproducible.sh tests SOURCE [TARGET...]
        check-reproducible.sh check FIRST SECOND SOURCE
@@ -23,6 +24,9 @@ give byte-identical release files. Each step works in the current folder.
   compare  FIRST and SECOND, folders that build made, saw other dates and day names (first,
            since without that the bytes prove nothing), hold the same bytes of each file
            that FIRST's release-files.txt lists, and their TMPDIRs were left empty
+  vary     build first or second from SOURCE, with the settings -D given, and compare it
+           with OTHER, the other build of a pair that build made: the check of a build that
+           a planted fault varies, against the pair's other one
   pair     build first, then second, from SOURCE, and compare them: the check of
            SOURCE's release files in one step
   tests    in tests/, a copy of SOURCE made as the second's is, configure the test tree: its
@@ -46,6 +50,8 @@ case ${1:-} in
   build) [ $# -ge 3 ] || wrong "build takes first or second, and SOURCE"; role "$2"
     [ -d "$3" ] || wrong "$3 is not a folder" ;;
   compare) [ $# -eq 3 ] || wrong "compare takes FIRST and SECOND"; built "$2"; built "$3" ;;
+  vary) [ $# -ge 4 ] || wrong "vary takes first or second, OTHER and SOURCE"; role "$2"
+    built "$3"; [ -d "$4" ] || wrong "$4 is not a folder" ;;
   pair) { [ $# -eq 2 ] && [ -d "$2" ]; } || wrong "pair takes SOURCE, a folder" ;;
   tests) { [ $# -ge 2 ] && [ -d "$2" ]; } || wrong "tests takes SOURCE, a folder" ;;
   check) { [ $# -eq 4 ] && [ -d "$4" ]; } || wrong "check takes FIRST, SECOND and SOURCE"
@@ -111,7 +117,7 @@ build() {  # ROLE SOURCE -D...
 
 left_nothing() {  # FOLDER: its builds left their TMPDIR, FOLDER/temp, empty
   left=$(cd "$1/temp" && find . ! -name . | LC_ALL=C sort | tr '\n' ' ')
-  [ -z "$left" ] || bad "the builds left files in TMPDIR: $left"
+  [ -z "$left" ] || bad "the builds left files in TMPDIR: ${left% }"
 }
 
 # differ FIRST SECOND LINE: line LINE of what the two builds saw is not the same.
@@ -167,6 +173,9 @@ EOF_WINE
 case $1 in
   build) shift; build "$@" ;;
   compare) compare "$2" "$3" ;;
+  vary) varied=$2 other=$3; shift 3; build "$varied" "$@"
+    if [ "$varied" = first ]; then set -- first "$other"; else set -- "$other" second; fi
+    ! passing || compare "$@" ;;
   pair) build first "$2"; ! passing || build second "$2"
     ! passing || compare first second ;;
   tests) shift; tests "$@" ;;

@@ -15,8 +15,8 @@ version=$5
 work=$PWD/zip-check
 rm -rf "$work"
 mkdir -p "$work/unpacked"
-# Unpacked by a relative name: under a locale that is not UTF-8, cmake -E tar unpacks nothing
-# from an absolute path holding a letter beyond ASCII, and says nothing.
+# Unpacked by a relative name: under a locale that is not UTF-8, cmake -E tar reads its standard
+# input in place of an absolute path holding a letter beyond ASCII.
 cp "$zip" "$work/release.zip"
 (cd "$work/unpacked" && "$cmake" -E tar xf ../release.zip)
 # shellcheck disable=SC1091 # report.sh is checked on its own

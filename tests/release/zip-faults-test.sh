@@ -1,14 +1,17 @@
 #!/bin/sh
-# zip-faults-test.sh CMAKE ZIP DLL SOURCE VERSION: check-zip.sh on copies of the release ZIP, each
-# with one fault below planted in its files. Each must fail it, saying so. It works in its
-# sandbox (cases.sh).
+# zip-faults-test.sh CHECK_ZIP CMAKE ZIP DLL SOURCE VERSION: CHECK_ZIP, check-zip.sh, on copies
+# of the release ZIP, each with one fault below planted in its files. Each must fail it, saying
+# so. It works in its sandbox (cases.sh).
 set -u
-[ $# -eq 5 ] || { echo "usage: zip-faults-test.sh CMAKE ZIP DLL SOURCE VERSION" >&2; exit 2; }
+[ $# -eq 6 ] ||
+  { echo "usage: zip-faults-test.sh CHECK_ZIP CMAKE ZIP DLL SOURCE VERSION" >&2; exit 2; }
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck disable=SC1091 # cases.sh is checked on its own
 . "$here/../scripts/cases.sh"
 sandbox "$here"
 cd "$SANDBOX" || exit 1
+check_zip=$1
+shift
 cmake=$1
 zip=$2
 version=$5
@@ -34,7 +37,7 @@ while IFS='|' read -r fault message; do
     bad "FAILED: the fault changed nothing: $fault"
   else
     (cd now/files && find . -mindepth 1 | sed "s|^\./||" | zip -q -X -@ ../../faulty.zip)
-    expect 1 "$message" sh "$here/check-zip.sh" "$cmake" "$PWD/faulty.zip" "$3" "$PWD/now/source" \
+    expect 1 "$message" sh "$check_zip" "$cmake" "$PWD/faulty.zip" "$3" "$PWD/now/source" \
       "$version"
   fi
   cd .. || exit 1

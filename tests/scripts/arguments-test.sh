@@ -137,8 +137,8 @@ sh tests/release/check-reproducible.sh|2|check-reproducible.sh: no such step: (n
 sh tests/release/check-reproducible.sh --help|0|Usage: check-reproducible.sh build first|second SOURCE [-DNAME=VALUE...]
 sh tests/release/check-reproducible.sh build third .|2|check-reproducible.sh: a build is first or second, not third
 sh tests/release/check-reproducible.sh pair missing|2|check-reproducible.sh: pair takes SOURCE, a folder
-sh tests/release/planted/reproducible-build/other-build.sh|2|usage: other-build.sh SOURCE FIRST
-sh tests/release/zip-faults-test.sh cmake|2|usage: zip-faults-test.sh CMAKE ZIP DLL SOURCE VERSION
+sh tests/release/planted/reproducible-build/other-build.sh|2|usage: other-build.sh vary second FIRST SOURCE
+sh tests/release/zip-faults-test.sh cmake|2|usage: zip-faults-test.sh CHECK_ZIP CMAKE ZIP DLL SOURCE VERSION
 sh tests/release/make-dist-arguments-test.sh packaging/make-dist.sh|2|usage: make-dist-arguments-test.sh MAKE_DIST BUILD
 sh tests/release/check-version.sh dll 1.0.0|2|usage: check-version.sh WINDRES DLL STRINGS
 sh tests/wine/malformed.sh wine-run runner|2|usage: malformed.sh WINE_RUN RUNNER PLUGIN TABLE

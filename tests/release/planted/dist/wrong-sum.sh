@@ -10,8 +10,9 @@ cp "$1/$(sed -n 1p "$1/release-files.txt")" "$2/CampUpkeep.asi"
 zip=$(sed -n 2p "$1/release-files.txt")
 cp "$1/$zip" "$2/"
 (cd "$2" && sha256sum -- * >SHA256SUMS)
-# The zip's sum with its first digit changed, whatever that digit is.
-awk -v zip="${zip##*/}" '$2 == zip {
+# The zip's sum (or that of the file WRONG_SUM, as wrong-dll-sum.sh asks) with its first digit
+# changed, whatever that digit is.
+awk -v name="${WRONG_SUM:-${zip##*/}}" '$2 == name {
   printf "%s%s  %s\n", substr($1, 1, 1) == "0" ? "1" : "0", substr($1, 2), $2; next
 } { print }' "$2/SHA256SUMS" >"$2/SHA256SUMS.new"
 mv "$2/SHA256SUMS.new" "$2/SHA256SUMS"

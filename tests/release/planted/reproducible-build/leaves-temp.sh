@@ -1,16 +1,15 @@
 #!/bin/sh
 # expect: the builds left files in TMPDIR: ./left-by-windres
 # against: the pair's first build
-# leaves-temp.sh SOURCE FIRST: check-reproducible.sh on the pair's first build FIRST and a
-# second whose resource compiler leaves a file in TMPDIR. It works in the current folder.
+# leaves-temp.sh vary ROLE OTHER SOURCE: check-reproducible.sh's step vary, on the pair's build
+# OTHER and a build ROLE (second here) whose resource compiler leaves a file in TMPDIR. It works
+# in the current folder.
 set -eu
-[ $# -eq 2 ] || { echo "usage: leaves-temp.sh SOURCE FIRST" >&2; exit 2; }
+[ $# -eq 4 ] || { echo "usage: leaves-temp.sh vary ROLE OTHER SOURCE" >&2; exit 2; }
 cat >windres-leaving <<'EOF_TOOL'
 #!/bin/sh
 : >"$TMPDIR/left-by-windres"
 exec x86_64-w64-mingw32-windres "$@"
 EOF_TOOL
 chmod +x windres-leaving
-check=$(dirname "$0")/../../check-reproducible.sh
-sh "$check" build second "$1" -DCMAKE_RC_COMPILER="$PWD/windres-leaving"
-sh "$check" compare "$2" second
+sh "$(dirname "$0")/../../check-reproducible.sh" "$@" -DCMAKE_RC_COMPILER="$PWD/windres-leaving"
