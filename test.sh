@@ -18,9 +18,10 @@ repository. Every mode works in a git checkout and in the source without .git (a
 release's source archive); there a change is one to a file outside build/ and dist/, which
 is not named. With the environment variable CI set and not empty, compiler warnings are errors.
 One run at a time uses the checkout's build folder: another run waits for it, saying which.
-  --quick     for editing: skip the tests labelled slow (the reproducible-build check,
-              the fuzzers' exploring runs, the planted faults (*.catches.*) and the
-              scripts' self-tests (scripts.*), which prove the harness's own checks)
+  --quick     for editing: skip the tests labelled slow: the reproducible-build check
+              (release.reproducible-build*), the fuzzers' exploring runs (fuzz.*.explore),
+              and the harness's proofs of its own checks, the planted faults (*.catches.*)
+              and the scripts' self-tests (scripts.*)
   -R PATTERN  rebuild, then run only the tests whose names match PATTERN (a regular
               expression), e.g. -R 'wine\.restart' or -R '^sanitize\.'; it fails if none does
   --scenario FILE...
@@ -44,6 +45,9 @@ wrong() {
 
 # Each argument is taken off the front; the scenario files are put back at the end, so that
 # afterwards "$@" holds just them, whatever characters their paths hold.
+# What --quick leaves out: the tests with this label. README.md's --quick row names them, and
+# scripts.quick-labels reads the label here.
+quick_label=slow
 label_filter=""
 pattern=""
 scenario=""
@@ -56,7 +60,7 @@ while [ $left -gt 0 ]; do
   case $arg in
     --scenario) scenario=yes ;;
     --timeline) timeline=--timeline ;;
-    --quick) label_filter="-LE slow" ;;
+    --quick) label_filter="-LE $quick_label" ;;
     -R)
       { [ $left -gt 0 ] && [ -n "$1" ]; } || wrong "-R needs a pattern"
       pattern=$1
@@ -83,8 +87,9 @@ if [ -n "$scenario" ]; then
     # Windows names cannot hold these; Wine then cannot open the file at all.
     case $file in
       *[\*\?\"\<\>\|\\]* | *[[:cntrl:]]*)
-        echo "test.sh: Wine cannot open a file whose path holds * ? \" < > | \\ or a control" \
-          "character: $1; copy it to a plainer name" >&2
+        # printf, not echo: a \ of the path is no escape.
+        printf '%s %s\n' "test.sh: Wine cannot open a file whose path holds * ? \" < > | \\ or a" \
+          "control character: $1; copy it to a plainer name" >&2
         exit 2
         ;;
     esac
@@ -165,7 +170,8 @@ skipped=build/Testing/skipped-tests.txt
 rm -f "$junit" build/Testing/Temporary/LastTestsFailed.log
 ctest --test-dir build -N --show-only=json-v1 >"$registered"
 [ -z "$label_filter" ] ||
-  ctest --test-dir build -N -L slow | LC_ALL=C sed -n 's/^ *Test *#[0-9]*: //p' >"$skipped"
+  ctest --test-dir build -N -L "$quick_label" |
+    LC_ALL=C sed -n 's/^ *Test *#[0-9]*: //p' >"$skipped"
 if [ -n "$pattern" ]; then
   matched=$(for tree in $trees; do
     # shellcheck disable=SC2086 # the label filter is two words or none

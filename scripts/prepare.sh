@@ -34,8 +34,9 @@ checkout=$(CDPATH='' cd -- "$here/.." && pwd)
 case $checkout in
   *[\"\\\;\*\?\<\>\|]* | *[[:cntrl:]]*)
     script=${again%% *}
-    echo "${script#./}: this checkout's path holds one of \" \\ ; * ? < > | or a control" \
-      "character, which CMake or Wine cannot take: $checkout; move it to a plainer path" >&2
+    # printf, not echo: a \ of the path is no escape.
+    printf '%s %s\n' "${script#./}: this checkout's path holds one of \" \\ ; * ? < > | or a" \
+      "control character, which CMake or Wine cannot take: $checkout; move it to a plainer path" >&2
     exit 1
     ;;
 esac

@@ -46,11 +46,13 @@ wine.catches.wrong_call fuzz.model.catches.space fuzz.model.explore.catches.long
 git add -A && git -c user.email=test@example.org -c user.name=test commit -qm tree
 report=$SANDBOX/report.xml
 registered=$SANDBOX/registered.json
-# The tree is judged as "." from a link to it whose name holds a \, a ", a tab and a letter
-# beyond U+FFFF besides the sandbox's, and real ctest registers the test given the readmes
-# there, so that the path in its JSON is escaped as in the run's. PWD exported: the check's
-# shell then takes that path for ".", not the copy's.
-odd=$SANDBOX/$(printf 'odd \\ " \t 𝄞')
+# The tree is judged as "." from a link to it whose name holds a \, a ", each control character
+# that JSON writes short (\b \t \n \f \r), two that it writes as \u00XX and a letter beyond
+# U+FFFF besides the sandbox's, and real ctest registers the test given the readmes there, so
+# that the path in its JSON is escaped as in the run's; and once more from the copy's own path,
+# as a CMake that resolved the link registers it (real.json). PWD exported: the check's shell
+# then takes the link's path for ".", not the copy's.
+odd=$SANDBOX/$(printf 'odd \\ " \b\t\n\f\r\001\013 𝄞')
 ln -s "$COPY" "$odd" && mkdir "$SANDBOX/ctest" || exit 1
 cat >"$SANDBOX/ctest/CMakeLists.txt" <<'CMAKE'
 cmake_minimum_required(VERSION 3.16)
@@ -60,8 +62,12 @@ add_test(NAME docs.examples COMMAND sh "$ENV{TREE}/tests/docs/check-docs.sh"
          "$ENV{TREE}/packaging/README.txt" "$ENV{TREE}/README.md"
          "$ENV{TREE}/packaging/maintenance_config.ini")
 CMAKE
-TREE=$odd cmake -S "$SANDBOX/ctest" -B "$SANDBOX/ctest/build" >/dev/null &&
-  ctest --test-dir "$SANDBOX/ctest/build" -N --show-only=json-v1 >"$SANDBOX/ctest/json" || exit 1
+for tree in odd real; do
+  [ $tree = odd ] && path=$odd || path=$(cd "$COPY" && pwd -P)
+  TREE=$path cmake -S "$SANDBOX/ctest" -B "$SANDBOX/ctest/$tree" >/dev/null &&
+    ctest --test-dir "$SANDBOX/ctest/$tree" -N --show-only=json-v1 >"$SANDBOX/ctest/$tree.json" ||
+    exit 1
+done
 cd "$odd" && export PWD || exit 1
 # shellcheck disable=SC2317 # called through expect
 check() { sh tests/harness/check-complete.sh "$@"; }
@@ -72,7 +78,7 @@ check() { sh tests/harness/check-complete.sh "$@"; }
 # folder of the run)
 while IFS='|' read -r options setup entries want_status want_line; do
   printf 'slow.build\n' >"$SANDBOX/skipped.txt"
-  cp "$SANDBOX/ctest/json" "$registered"
+  cp "$SANDBOX/ctest/odd.json" "$registered"
   names=""
   old_ifs=$IFS
   IFS=,
@@ -87,7 +93,8 @@ while IFS='|' read -r options setup entries want_status want_line; do
   {
     echo '<?xml version="1.0" encoding="UTF-8"?>'
     echo '<testsuite name="(empty)" tests="0">'
-    printf '%s\n' "$names" | grep . | sed 's/&/\&amp;/g; s/</\&lt;/g; s/>/\&gt;/g' |
+    printf '%s\n' "$names" | grep . |
+      sed -e 's/&/\&amp;/g; s/</\&lt;/g; s/>/\&gt;/g; s/"/\&quot;/g' -e "s/'/\\&apos;/g" |
       while IFS= read -r name; do
         case $name in *=*) result=${name##*=}; name=${name%=*} ;; *) result=run ;; esac
         printf '\t<testcase name="%s" classname="%s" time="0.1" status="%s">\n' "$name" \
@@ -120,6 +127,7 @@ done <<'TABLE'
 |:|ALL,Extra.Case/1 to 2=fail|1|check-complete: Extra.Case/1 to 2 is in the run, but no file or row of the tree calls for it, nor does tests/run-holds.txt list it; add the line: Extra.Case/1 to 2
 |:|ALL,new.a&b|1|check-complete: new.a&b is in the run, but no file or row of the tree calls for it, nor does tests/run-holds.txt list it; add the line: new.a&b
 |:|ALL,docs.a&amp;b <c>|1|check-complete: docs.a&amp;b <c> is in the run, but no file or row of the tree calls for it, nor does tests/run-holds.txt list it; add the line: docs.a&amp;b <c>
+|:|ALL,new.x"y'z|1|check-complete: new.x"y'z is in the run, but no file or row of the tree calls for it, nor does tests/run-holds.txt list it; add the line: new.x"y'z
 |:|ALL,-wine.second|1|check-complete: wine.second did not run and pass; tests/wine/scenarios/second.txt calls for it
 |:|ALL,-wine.first,wine.first=fail|1|check-complete: wine.first did not run and pass; tests/wine/scenarios/first.txt calls for it
 |touch tests/wine/scenarios/third.txt|ALL|1|check-complete: wine.third did not run and pass; tests/wine/scenarios/third.txt calls for it
@@ -194,6 +202,7 @@ done <<'TABLE'
 |sed -i '/packaging.README.txt/d' "$sandbox/registered.json"|ALL|1|check-complete: packaging/README.txt is given to no test, so no check reads its examples
 |sed -i '/maintenance_config.ini/d' "$sandbox/registered.json"|ALL|1|check-complete: packaging/maintenance_config.ini is given to no test, so no check reads its examples
 |sed -i 's#/README.md#/tests/README.md#' "$sandbox/registered.json"|ALL|1|check-complete: README.md is given to no test, so no check reads its examples
+|cp "$sandbox/ctest/real.json" "$sandbox/registered.json"|ALL|0|check-complete: all 19 tests that the run must hold ran and passed
 --listed-only|:|ALL|2|check-complete.sh: unknown option: --listed-only
 -R ^wine --skipped|:|ALL|2|check-complete.sh: --skipped needs a file
 --skipped no-such-file|:|ALL|2|check-complete.sh: --skipped needs a file

@@ -85,8 +85,10 @@ done <<'TABLE'
 1000|password|-|wine=|1|Or run ./x.sh --lite, which does not need them.|
 1000|none|-|zip=|1|Missing Debian packages: zip. There is no sudo here: run these as root.|
 TABLE
-# A checkout whose path CMake or Wine cannot take stops before any package is looked at.
-for odd in 'a "quoted" name' 'semi;colon' 'star*'; do
+# A checkout whose path CMake or Wine cannot take stops before any package is looked at: a word
+# for each character it refuses.
+for odd in 'a "quoted" name' 'back\new' 'semi;colon' 'star*' 'what?' 'less<' 'more>' 'pipe|' \
+  "tab$(printf '\t')here"; do
   mkdir -p "$work/$odd/scripts" && cp "$1/scripts/prepare.sh" "$work/$odd/scripts/" || exit 1
   : >"$work/calls"
   line="x.sh: this checkout's path holds one of \" \\ ; * ? < > | or a control character, which"

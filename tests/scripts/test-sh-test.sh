@@ -39,7 +39,7 @@ WINE
 }
 
 # Scenario files beside the copy, two of one name; a[b].txt and a*.txt would each match ab.txt
-# as a pattern, which must never play.
+# as a pattern, which must never play; and one for each other character that Wine cannot open.
 mkdir -p "scenarios dir" "other dir"
 echo "say the first" >"scenarios dir/my first.txt"
 echo "say the other first" >"other dir/my first.txt"
@@ -47,6 +47,9 @@ echo "say the bracketed one" >"scenarios dir/a[b].txt"
 echo "say the starred one" >"scenarios dir/a*.txt"
 echo "FAIL: ab.txt played in place of another" >"scenarios dir/ab.txt"
 echo "FAIL: at a step" >"scenarios dir/fails.txt"
+for name in 'a?.txt' 'a".txt' 'a<.txt' 'a>.txt' 'a|.txt' 'back\new.txt' "a$(printf '\t').txt"; do
+  echo "FAIL: $name played" >"scenarios dir/$name"
+done
 
 # run_test_sh RUN ARGUMENTS: ./test.sh with ARGUMENTS (shell words), in a fresh checkout, its
 # stand-in ctest run ending as RUN says
@@ -84,18 +87,27 @@ done <<'TABLE'
 --scenario '../scenarios dir/a[b].txt'|pass|0|say the bracketed one
 --scenario '../scenarios dir'|pass|2|test.sh: no such scenario file: ../scenarios dir
 --scenario '../scenarios dir/a*.txt'|pass|2|test.sh: Wine cannot open a file whose path holds * ? " < > | \ or a control character: ../scenarios dir/a*.txt; copy it to a plainer name
+--scenario '../scenarios dir/a?.txt'|pass|2|test.sh: Wine cannot open a file whose path holds * ? " < > | \ or a control character: ../scenarios dir/a?.txt; copy it to a plainer name
+--scenario '../scenarios dir/a".txt'|pass|2|test.sh: Wine cannot open a file whose path holds * ? " < > | \ or a control character: ../scenarios dir/a".txt; copy it to a plainer name
+--scenario '../scenarios dir/a<.txt'|pass|2|test.sh: Wine cannot open a file whose path holds * ? " < > | \ or a control character: ../scenarios dir/a<.txt; copy it to a plainer name
+--scenario '../scenarios dir/a>.txt'|pass|2|test.sh: Wine cannot open a file whose path holds * ? " < > | \ or a control character: ../scenarios dir/a>.txt; copy it to a plainer name
+--scenario "../scenarios dir/a$(printf '\174').txt"|pass|2|test.sh: Wine cannot open a file whose path holds * ? " < > | \ or a control character: ../scenarios dir/a|.txt; copy it to a plainer name
+--scenario '../scenarios dir/back\new.txt'|pass|2|test.sh: Wine cannot open a file whose path holds * ? " < > | \ or a control character: ../scenarios dir/back\new.txt; copy it to a plainer name
+--scenario '../scenarios dir/a	.txt'|pass|2|test.sh: Wine cannot open a file whose path holds * ? " < > | \ or a control character: ../scenarios dir/a	.txt; copy it to a plainer name
 --scenario '../scenarios dir/fails.txt' '../scenarios dir/my first.txt'|pass|1|say the first
 --scenario '../scenarios dir/my first.txt' -R x|pass|2|test.sh: --scenario goes alone: it takes scenario files and --timeline, not -R or --quick
 -R x --scenario '../scenarios dir/my first.txt'|pass|2|test.sh: --scenario goes alone: it takes scenario files and --timeline, not -R or --quick
 --scenario '../scenarios dir/my first.txt' --quick|pass|2|test.sh: --scenario goes alone: it takes scenario files and --timeline, not -R or --quick
 TABLE
 
-# --quick runs all but the tests labelled slow, and holds the list less those.
+# --quick runs all but the tests labelled slow, and holds the list less those: each call whole.
 : >bin/calls.log
 expect 0 "check-complete: all 6 tests that the run must hold ran and passed" \
   run_test_sh pass --quick
-if ! grep -q -- '^ctest --test-dir build -j .* -LE slow' bin/calls.log ||
-  ! grep -q -- '^ctest --test-dir build -N -L slow$' bin/calls.log; then
+run="ctest --test-dir build -j $(($(nproc) * 2)) --output-on-failure --no-tests=error"
+run="$run --output-junit $SANDBOX/$copy/build/Testing/results.xml -LE slow"
+if ! grep -qxF -- "$run" bin/calls.log ||
+  ! grep -qxF -- 'ctest --test-dir build -N -L slow' bin/calls.log; then
   fail_case "./test.sh --quick did not run all but the slow tests and check the list less those:" \
     "$(grep '^ctest' bin/calls.log)"
 fi

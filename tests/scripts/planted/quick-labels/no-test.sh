@@ -1,0 +1,6 @@
+#!/bin/sh
+# expect: FAILED: ctest lists no test that ./test.sh --quick runs, in
+# no-test.sh CHECK SOURCE: the check on a build tree that registers no test.
+set -eu
+rm -rf tree && mkdir tree && : >tree/CTestTestfile.cmake
+sh "$1" "$2" "$PWD/tree"
