@@ -83,7 +83,7 @@ if [ -n "$scenario" ]; then
   left=$#
   while [ $left -gt 0 ]; do
     case $1 in /*) file=$1 ;; *) file=$caller/$1 ;; esac
-    [ -f "$file" ] || { echo "test.sh: no such scenario file: $1" >&2; exit 2; }
+    [ -f "$file" ] || { printf 'test.sh: no such scenario file: %s\n' "$1" >&2; exit 2; }
     # Windows names cannot hold these; Wine then cannot open the file at all.
     case $file in
       *[\*\?\"\<\>\|\\]* | *[[:cntrl:]]*)

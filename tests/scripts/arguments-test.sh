@@ -79,6 +79,7 @@ done <"$SANDBOX/table"
 ./test.sh stray.txt|2|test.sh: unknown argument: stray.txt (a scenario file goes after --scenario)
 ./test.sh --scenario|2|test.sh: --scenario needs a file
 ./test.sh --scenario no-such.txt|2|test.sh: no such scenario file: no-such.txt
+./test.sh --scenario no\new.txt|2|test.sh: no such scenario file: no\new.txt
 ./test.sh --scenario tests/wine/demo.txt -R x|2|test.sh: --scenario goes alone: it takes scenario files and --timeline, not -R or --quick
 ./test.sh -R x --scenario tests/wine/demo.txt|2|test.sh: --scenario goes alone: it takes scenario files and --timeline, not -R or --quick
 ./test.sh --quick --scenario tests/wine/demo.txt|2|test.sh: --scenario goes alone: it takes scenario files and --timeline, not -R or --quick
