@@ -1,5 +1,5 @@
 #!/bin/sh
-# expect: the next run did not leave the new release alone; there is:
+# expect: after SIG@ANY@ step @ANY@ (@ANY@), with dist/ as @ANY@ before: the next run did not leave the new release alone; there is:
 # A broken release step for dist-interrupt-test.sh: make-dist.sh, but where DIST is already
 # there it leaves a file of its own beside it, as a step that keeps notes on a run it finds
 # half done might.

@@ -1,5 +1,5 @@
 #!/bin/sh
-# expect: the builds left files in TMPDIR: ./left-by-windres
+# expect: the builds left files in TMPDIR: ./left-by-windres@ANY@
 # against: the pair's first build
 # leaves-temp.sh SOURCE FIRST: check-reproducible.sh on the pair's first build FIRST and a
 # second whose resource compiler leaves a file in TMPDIR. It works in the current folder.

@@ -1,5 +1,5 @@
 #!/bin/sh
-# expect: the second build failed (its output is above)
+# expect: the second build failed (its output is above): @CMAKE_BINARY_DIR@/test-folders/release.reproducible-build.catches.no-gitattributes/second/camp (copy) 'x' & $HOME é ı
 # against: the pair's first build
 # no-gitattributes.sh SOURCE FIRST: check-reproducible.sh on the pair's first build FIRST and a
 # second from a copy of SOURCE without its .gitattributes, which Git for Windows then checks out
