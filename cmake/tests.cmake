@@ -1,6 +1,7 @@
 # How a planted fault is proven: add_catches_test(NAME MESSAGE COMMAND...) passes only if
-# COMMAND fails and prints MESSAGE (tests/harness/expect-fail.sh). A ";" in MESSAGE is kept, not taken
-# as a list separator, and a MESSAGE that starts with "-" is not taken for an option.
+# COMMAND fails and prints MESSAGE as a whole line, @ANY@ in it standing for a part that varies
+# (tests/harness/expect-fail.sh). A ";" in MESSAGE is kept, not taken as a list separator, and a
+# MESSAGE that starts with "-" is not taken for an option.
 function(add_catches_test name message)
   cmake_parse_arguments(PARSE_ARGV 2 catches "" "WORKING_DIRECTORY" "COMMAND")
   string(REPLACE ";" "\\;" message "${message}")
@@ -27,9 +28,11 @@ endfunction()
 #   add_planted_faults(FOLDER GLOB PATTERN... COMMAND TEMPLATE... [EACH FUNCTION] [PATCHING TREE]
 #                      [VARIABLES VAR...] [PROPERTIES PROPERTY VALUE...])
 # Each file matching a PATTERN (e.g. *.txt) holds, on a line of its own, "# expect: MESSAGE" or
-# "// expect: MESSAGE": what the check must print as it fails on it (add_catches_test), with
-# @VAR@ in it the value of the caller's CMake variable VAR for each VAR named (only those, as a
-# decorated name holds @ signs of its own). In TEMPLATE, the tier's check, <FILE> is the
+# "// expect: MESSAGE": a whole line that the check must print as it fails on it
+# (add_catches_test; @ANY@ in it stands for a part that varies), with @VAR@ in it the value of
+# the caller's CMake variable VAR for each VAR named and for the source and build folders,
+# CMAKE_SOURCE_DIR and CMAKE_BINARY_DIR (only those, as a decorated name holds @ signs of its
+# own). In TEMPLATE, the tier's check, <FILE> is the
 # file's path, <NAME> its name, <FOLDER> the test's own scratch folder (also the folder it runs
 # in), and <EACH> what FUNCTION(FILE NAME VAR) sets VAR to, for what a file needs built (a
 # plug-in, a test binary); what it sets VAR_PROPERTIES to goes to that file's test alone (a
@@ -55,11 +58,11 @@ function(add_planted_faults folder)
     get_filename_component(name ${file} NAME_WLE)
     set(test ${tier}.catches.${name})
     file(READ ${file} text)
-    if(NOT text MATCHES "(^|\n)(#|//) expect: ([^\n]+)")
+    if(NOT text MATCHES "(^|\n)(#|//) expect: ([^\r\n]+)")
       message(FATAL_ERROR "${file}: no line \"# expect: MESSAGE\" says what the check must print")
     endif()
     set(message "${CMAKE_MATCH_3}")
-    foreach(var IN LISTS planted_VARIABLES)
+    foreach(var IN LISTS planted_VARIABLES ITEMS CMAKE_SOURCE_DIR CMAKE_BINARY_DIR)
       string(REPLACE "@${var}@" "${${var}}" message "${message}")
     endforeach()
     camp_test_folder(scratch ${test})

@@ -9,9 +9,10 @@
 # after "without the file the fee is") must be what the DLL takes with no settings file. And
 # each quoted text that begins like a notice (see the table of them below) must be, whole, a
 # notice that the DLL shows in a run with the fee the text says: charged once with plenty of
-# cash, then twice with none (paid too, if the fee is 0 or less). Every DOC must give an example
-# fee and a statement of the default, and each but the sample settings file (*.ini) an example
-# notice. It works in docs-check/ of the current folder.
+# cash, then twice with none (paid too, if the fee is 0 or less). Every example found must be
+# played. Every DOC must give an example fee and a statement of the default, and each but the
+# sample settings file (*.ini) an example notice. A DOC is read with its line ends LF or CR LF.
+# It works in docs-check/ of the current folder.
 set -u
 if [ $# -lt 4 ]; then
   echo "usage: check-docs.sh WINE_RUN RUNNER DLL DOC..." >&2
@@ -27,7 +28,15 @@ for doc in "$@"; do
 done
 work=$PWD/docs-check
 rm -rf "$work"
-mkdir -p "$work"
+mkdir -p "$work/docs"
+# Each DOC as the tables below read it, under its own name: its lines without a CR at the end.
+for doc; do
+  shift
+  copy=$work/docs/${doc##*/}
+  [ ! -e "$copy" ] || { echo "check-docs.sh: two DOCs named ${doc##*/}" >&2; exit 2; }
+  sed 's/\r$//' "$doc" >"$copy" || exit 2
+  set -- "$@" "$copy"
+done
 # shellcheck disable=SC1091 # report.sh is checked on its own
 . "$here/../harness/report.sh"
 
@@ -38,7 +47,7 @@ unmade=""
 # FILE:LINE<tab>EXAMPLE<tab>CENTS for every example fee, its key and value as written;
 # FILE:LINE<tab>TEXT for a line it cannot read (into UNREADABLE).
 LC_ALL=C awk -v unreadable="$work/unreadable" '{
-  line = $0; sub(/\r$/, "", line)
+  line = $0
   if (!match(line, /DailyMaintenanceCost[ \t]*=/)) next
   key = substr(line, RSTART, RLENGTH)
   rest = substr(line, RSTART + RLENGTH)
@@ -66,18 +75,17 @@ done <"$work/unreadable"
 # where it ends, also when a line break splits it; a line's leading ";", "|" and blanks are
 # dropped. Case is folded in C's locale, whatever the desk's.
 LC_ALL=C awk 'function cents(figure) {
-  if (figure ~ /cents$/) { sub(/ cents$/, "", figure); return figure + 0 }
-  sub(/^\$/, "", figure); gsub(/,/, "", figure); figure += 0
-  return int(figure * 100 + (figure < 0 ? -0.5 : 0.5))
+  if (sub(/ cents$/, "", figure)) return figure + 0
+  return substr(figure, 2) * 100
 }
 BEGIN {
-  fig = "(\\$-?[0-9][0-9,]*(\\.[0-9][0-9])?|-?[0-9]+ cents)"
+  fig = "(\\$[0-9]+|[0-9]+ cents)"
   said = fig ",? (by default|at first|as without th(e|is) file)|" \
     "(by default|without the file the fee is) " fig
 }
 FNR == 1 { last = "" }
 {
-  line = $0; sub(/\r$/, "", line); sub(/^[;| \t]*/, "", line)
+  line = $0; sub(/^[;| \t]*/, "", line)
   joined = last " " line
   text = tolower(joined)
   done = 0
@@ -97,19 +105,19 @@ FNR == 1 { last = "" }
 # FILE:LINE<tab>TEXT[<tab>ROW] for every quoted text that begins like a notice: a span in
 # backticks or double quotes (to its closing mark, or to the end of the line: a notice is written
 # on one line), or a whole line without its leading blanks and ";" (a line of the player's
-# readme or of a fenced block, an ini comment). It begins like one when its first word is a notice's, "Paid" or "You", and more
-# follows: so a notice with a sign or a word moved is still read, and fails. A text that says a
-# fee ($N) must be a notice of the run of that fee, the example ROW (into NOTICE-FEES): $N and a
-# cent more (less, below 0), so that the DLL shows both notices with $N, even $0 unpaid; held to
-# what the DLL can take as a fee, so that the run plays every row. One that says none is of no
-# run (each notice says a sum).
+# readme or of a fenced block, an ini comment). It begins like one when its first word is a
+# notice's, "Paid" or "You", and more follows: so a notice with a sign or a word moved is still
+# read, and fails. A text that says a fee ($N) must be a notice of the run of that fee, the
+# example ROW (into NOTICE-FEES): $N, whose run shows both notices with $N (the first charge
+# with no cash, unpaid, asks for the fee alone); held to what the DLL can take as a fee, so
+# that the run plays every row. One that says none is of no run (each notice says a sum).
 : >"$work/notice-fees"
 LC_ALL=C awk -v rows="$work/notice-fees" 'function take(text) {
   if (text !~ /^(Paid|You)[^A-Za-z]/) return
   name = FILENAME; sub(/.*\//, "", name)
   if (!match(text, /\$-?[0-9]+/)) { print name ":" FNR "\t" text; return }
   figure = substr(text, RSTART, RLENGTH)
-  cents = substr(figure, 2) * 100 + (figure ~ /-/ ? -1 : 1)
+  cents = substr(figure, 2) * 100
   if (cents > 2147483647) cents = 2147483647
   if (cents < -2147483648) cents = -2147483648
   row = sprintf("%s:%d: %s of the notice, as a fee of %.0f cents", name, FNR, figure, cents)
@@ -117,7 +125,7 @@ LC_ALL=C awk -v rows="$work/notice-fees" 'function take(text) {
   printf "%s|%.0f|DailyMaintenanceCost=%.0f\\r\\n\n", row, cents, cents >rows
 }
 {
-  line = $0; sub(/\r$/, "", line)
+  line = $0
   whole = line; sub(/^[; ]*/, "", whole); take(whole)
   while (match(line, /[`"]/)) {
     mark = substr(line, RSTART, 1); line = substr(line, RSTART + 1)
@@ -129,11 +137,11 @@ LC_ALL=C awk -v rows="$work/notice-fees" 'function take(text) {
 
 for doc in "$@"; do
   name=${doc##*/}
-  grep -q "^$name:" "$work/fees" || bad "$name: no example fee found"
-  grep -q "^$name:" "$work/defaults" || bad "$name: no statement of the default fee found"
+  holds_line "$name:@ANY@" <"$work/fees" || bad "$name: no example fee found"
+  holds_line "$name:@ANY@" <"$work/defaults" || bad "$name: no statement of the default fee found"
   case $name in
     *.ini) ;;
-    *) grep -q "^$name:" "$work/doc-notices" || bad "$name: no example notice found" ;;
+    *) holds_line "$name:@ANY@" <"$work/doc-notices" || bad "$name: no example notice found" ;;
   esac
 done
 
@@ -151,13 +159,22 @@ done
 } >"$work/examples.txt"
 (cd "$work" && sh "$here/../wine/fee-table.sh" "$wine_run" "$runner" "$dll" "$work/examples.txt") ||
   failed
+# Every example found was played, once, each by its FILE:LINE: one lost on the way to the run
+# would be an example that nothing checks.
+{ cut -f 1 "$work/fees" "$work/defaults" && sed 's/: .*//' "$work/notice-fees"; } |
+  LC_ALL=C sort >"$work/found"
+sed -n 's/^row //p' "$work/run.log" 2>/dev/null | sed 's/: .*//' | LC_ALL=C sort >"$work/played"
+if ! cmp -s "$work/found" "$work/played"; then
+  bad "the examples played are not those found (< found, not played; > played, not found):"
+  diff "$work/found" "$work/played" | grep '^[<>]'
+fi
 # ROW<tab>NOTICE for each notice shown: the rest of a charge's line in the run's log, after the
 # day and the cash, under the name of the row that played it.
 LC_ALL=C awk '/^row / { row = substr($0, 5) } sub(/^day .* -> [^ ]+ +/, "") { print row "\t" $0 }' \
   "$work/run.log" >"$work/shown" || unmade="$unmade shown"
 tab=$(printf '\t')
 while IFS=$tab read -r where text row; do
-  grep -qxF -- "$row$tab$text" "$work/shown" ||
+  holds_line "$row$tab$text" <"$work/shown" ||
     bad "$where: the notice \"$text\" is not one that the DLL shows"
 done <"$work/doc-notices"
 [ -z "$unmade" ] || bad "awk failed to make the tables of:$unmade"

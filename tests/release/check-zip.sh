@@ -49,7 +49,8 @@ underline=$(sed -n 2p "$theirs" | tr -d '\r')
 [ "$underline" = "$(echo "$title" | sed 's/./=/g')" ] ||
   bad "CampUpkeep-README.txt's title is not underlined to its length: $underline"
 
-grep -q "version $version" "$theirs" || bad "CampUpkeep-README.txt does not say version $version"
+printf '%s\n' "$title" | holds_line "@ANY@ version $version" ||
+  bad "CampUpkeep-README.txt does not say version $version"
 wide=$(tr -d '\r' <"$theirs" | awk 'length > 78 {print NR": "$0}')
 [ -z "$wide" ] || bad "CampUpkeep-README.txt lines over 78 columns:
 $wide"

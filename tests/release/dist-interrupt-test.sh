@@ -26,8 +26,9 @@ STEP_PATH=$PATH  # the stand-ins' own, to find the real tools
 export STEP_PATH
 
 # The stand-ins: each claims the next step's number as a file in $STEP_DIR, with the command it
-# runs in it (noclobber makes the claim atomic, for the tools of a pipeline; echo, as a special
-# built-in such as : would end the stand-in on a file that is there).
+# runs in it (noclobber makes the claim atomic, for the tools of a pipeline; printf, as a special
+# built-in such as : would end the stand-in on a file that is there, and echo would read the
+# backslashes of a sed script).
 for tool in awk cat cmp cp cut find grep head ln ls mkdir mv rm rmdir sed sha256sum sort tail \
   touch tr; do
   cat >"bin/$tool" <<EOF
@@ -35,7 +36,7 @@ for tool in awk cat cmp cp cut find grep head ln ls mkdir mv rm rmdir sed sha256
 PATH=\$STEP_PATH
 set -C
 n=1
-until echo "$tool \$*" 2>/dev/null >"\$STEP_DIR/\$n"; do n=\$((n + 1)); done
+until printf '%s\\n' "$tool \$*" 2>/dev/null >"\$STEP_DIR/\$n"; do n=\$((n + 1)); done
 set +C
 [ "\$n" != "\$STEP_AT" ] || [ "\$STEP_WHEN" != before ] || kill -s "\$STEP_SIGNAL" 0
 $tool "\$@"
@@ -95,7 +96,9 @@ row() {
     fi
     stopped_run "$folder" "$from" $at "$signal" "$when"
     [ -f "$folder/$at" ] || break
-    what="SIG$signal $when step $at ($(cat "$folder/$at")), with dist/ as $from before"
+    # On one line, as each report starts: an awk program's lines joined.
+    step=$(tr '\n' ' ' <"$folder/$at")
+    what="SIG$signal $when step $at (${step% }), with dist/ as $from before"
     if [ "$signal" != KILL ]; then
       if ! diff -r "$folder/case" "refs/$from" >/dev/null &&
         ! diff -r "$folder/case" refs/new >/dev/null; then

@@ -46,6 +46,7 @@ sed -i '1s/.*/Camp Upkeep\r/; 2s/.*/==========\r/' CampUpkeep-README.txt|CampUpk
 printf '%079d\r\n' 0 >>CampUpkeep-README.txt|CampUpkeep-README.txt lines over 78 columns:
 sed -i '$s/^./X/' CampUpkeep-README.txt|CampUpkeep-README.txt is not its repository file with CR LF line ends
 sed -i 's/version VERSION/version 0.0.0/' CampUpkeep-README.txt|CampUpkeep-README.txt does not say version VERSION
+sed -i '1s/\r$/-beta\r/; 2s/\r$/=====\r/' CampUpkeep-README.txt && sed -i '1s/$/-beta/' ../source/packaging/README.txt|CampUpkeep-README.txt does not say version VERSION
 tr -d '\r' <maintenance_config.ini >x && mv x maintenance_config.ini|maintenance_config.ini is not its repository file with CR LF line ends
 echo more >>CampUpkeep-LICENSE.txt|CampUpkeep-LICENSE.txt is not its repository file with CR LF line ends
 printf x >>CampUpkeep.asi|CampUpkeep.asi is not the DLL as built

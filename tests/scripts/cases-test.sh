@@ -20,19 +20,22 @@ if [ -n "$(git status --porcelain)" ] ||
   fail_case "the copy is not a clean git checkout holding tests/scripts/cases.sh"
 fi
 # Each row a test of its own, run apart: the command it gives expect | the line | the status |
-# the line, after the command, that says what expect got and expected (none: expect passed it)
+# the line, after the command, that says what expect got and expected (none: expect passed it).
+# Judged by plain comparison, not by expect itself: an expect that no longer failed a case would
+# pass its own judge too.
 while IFS='|' read -r command line status report; do
   # The copy's path comes in as an argument: written into the script, the shell would read it.
   printf '. "%s/tests/harness/report.sh"\n. "%s/tests/scripts/cases.sh"\nexpect %s "%s" sh -c "%s"\nfinish passed\n' \
     "\$1" "\$1" "$status" "$line" "$command" >"$SANDBOX/case.sh"
+  said=$(sh "$SANDBOX/case.sh" "$COPY" 2>&1)
+  got=$?
   if [ -z "$report" ]; then
-    expect 0 passed sh "$SANDBOX/case.sh" "$COPY"
-  else
-    if expect 1 "FAILED: sh -c $command" sh "$SANDBOX/case.sh" "$COPY"; then
-      printf '%s\n' "$OUTPUT" | sed -n 2p | grep -qxF -- "  $report" ||
-        fail_case "expect's report of sh -c $command lacks, as its second line, \"  $report\":" \
-          "$OUTPUT"
-    fi
+    [ "$got $said" = "0 passed" ] ||
+      fail_case "expect did not pass sh -c $command: exit status $got, and it printed: $said"
+  elif [ "$got" != 1 ] || [ "$(printf '%s\n' "$said" | sed -n 1p)" != "FAILED: sh -c $command" ] ||
+    [ "$(printf '%s\n' "$said" | sed -n 2p)" != "  $report" ]; then
+    fail_case "expect did not fail its test on sh -c $command, saying so, then \"  $report\":" \
+      "exit status $got, and it printed: $said"
   fi
 done <<'TABLE'
 echo one; echo two; exit 3|two|3|

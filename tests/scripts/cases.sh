@@ -14,8 +14,9 @@
 # no name it did not make. Called again, it makes $COPY afresh in the same $SANDBOX.
 #
 # expect STATUS LINE COMMAND...: runs COMMAND (standard output and error together); unless it
-# exits with STATUS and one line of what it printed is LINE, whole, the case fails, naming
-# COMMAND, then saying on one line the status it got and what it expected, then all it printed.
+# exits with STATUS and one line of what it printed is LINE, whole (holds_line, report.sh: @ANY@
+# in LINE stands for a part that varies), the case fails, naming COMMAND, then saying on one
+# line the status it got and what it expected, then all it printed.
 # An empty LINE: COMMAND must print nothing. Either way it leaves what COMMAND printed in
 # $OUTPUT, for a row that checks more of it (a text that must be absent, the command it
 # prints), so that no row runs twice.
@@ -80,7 +81,7 @@ expect() {
   if [ "$cases_got" = "$cases_status" ]; then
     if [ -z "$cases_line" ]; then
       [ -z "$OUTPUT" ] && return 0
-    elif printf '%s\n' "$OUTPUT" | grep -qxF -- "$cases_line"; then
+    elif printf '%s\n' "$OUTPUT" | holds_line "$cases_line"; then
       return 0
     fi
   fi

@@ -266,7 +266,6 @@ while IFS=$tab read -r kind file; do reports "$file" "$kind"; done <"$work/sourc
 
 # FILE|FIXED TEXT|why no planted fault proves it.
 cat >"$work/exempt" <<'EXEMPT'
-tests/fuzz/script_fuzz.cpp|a freshly loaded module has fee|proven by fuzz.script.catches.start-fee, whose message pins the model's side after the module's values: "the model says 5001, 0 and -1"
 tests/wine/scenario.cpp|FAIL: cannot make a game folder in the current folder|needs a run in a folder that Wine may not write in; no planted fault yet
 tests/wine/scenario.cpp|FreeLibrary failed|FreeLibrary fails only on a handle that is no loaded module, and the runner frees only the one it loaded
 tests/release/check-dist-folder.sh|dist/CampUpkeep.asi is not the DLL in the zip|only a zip that is not this build's can hold another DLL, and that fails first as "is not the zip this build made" (release.dist.catches.stale-zip), which it then follows

@@ -3,7 +3,7 @@
 # checkout of its own), in small checks that source it. A check that called bad exits non-zero
 # with the text printed as given, however it then ends, also when bad was called in a pipeline's
 # loop, in $(...) or in ( ); one that did not keeps its own status; "bad ...; exit" stops; and
-# nothing is left in TMPDIR, even when the check is killed.
+# nothing is left in TMPDIR, even when the check is killed. And holds_line, on a table of lines.
 set -u
 [ $# -eq 1 ] || { echo "usage: report-test.sh SOURCE" >&2; exit 2; }
 # shellcheck disable=SC1091 # cases.sh is checked on its own
@@ -47,6 +47,41 @@ run() {
   expect 2 "report.sh: cannot make a file in $SANDBOX/no such folder" \
     env TMPDIR="$SANDBOX/no such folder" sh -c '. "$1"' sh "$COPY/tests/harness/report.sh"
 }
+# holds_line: a line of the input (after one line "other") | LINE | what it says. Judged by
+# plain comparison, not by expect, which matches its lines through holds_line itself.
+export input line
+while IFS='|' read -r input line says; do
+  # shellcheck disable=SC2016 # the check's own $input and $line
+  got=$(run 'printf "%s\n" other "$input" | holds_line "$line" && echo holds || echo "holds not"')
+  [ "$got" = "$says" ] || fail_case "holds_line \"$line\" on the line \"$input\": $got, not $says"
+done <<'TABLE'
+cash is 5|cash is 5|holds
+cash is 5|cash is|holds not
+cash is 5|ash is 5|holds not
+cash is 5|cash is 5 |holds not
+other|other|holds
+||holds
+x||holds not
+a.c|a.c|holds
+abc|a.c|holds not
+abc|a*|holds not
+a*|a*|holds
+a|[a]|holds not
+[a]|[a]|holds
+a\b|a\b|holds
+a^b$|a^b$|holds
+cash is 5, not 7|cash is @ANY@, not 7|holds
+cash is , not 7|cash is @ANY@, not 7|holds
+cash is 5, not 8|cash is @ANY@, not 7|holds not
+not 7, cash is 5|cash is @ANY@, not 7|holds not
+abc|ab@ANY@bc|holds not
+abbc|ab@ANY@bc|holds
+one two three|one@ANY@two@ANY@three|holds
+one three two|one@ANY@two@ANY@three|holds not
+one two three|@ANY@two@ANY@|holds
+one three|@ANY@two@ANY@|holds not
+cash|@ANY@|holds
+TABLE
 left=$(ls -A "$temp")
 [ -z "$left" ] || fail_case "the checks left in TMPDIR: $left"
-finish "bad fails its check however it ends, in a subshell too; nothing is left in TMPDIR"
+finish "bad fails its check however it ends, in a subshell too; nothing is left in TMPDIR; holds_line holds whole lines"

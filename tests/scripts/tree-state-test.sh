@@ -147,7 +147,7 @@ while IFS='|' read -r status line check; do
 done <<'TABLE'
 0|every script's --help and wrong arguments handled, calling nothing|sh "$A/tests/scripts/arguments-test.sh" "$A"
 0|expect judges a status and a whole line; sandboxes go at the end; a start folder stays as it was|sh "$A/tests/scripts/cases-test.sh" "$A"
-0|expect-fail: passed (the check failed, as it should, with: FAILED: tests/scripts/toolchain-test.sh does not source cases.sh)|sh "$A/tests/harness/expect-fail.sh" "FAILED: tests/scripts/toolchain-test.sh does not source cases.sh" sh "$A/tests/harness/plant.sh" "$A/tests/scripts/planted/cases/unguarded.sed" "$A" sh "$A/tests/scripts/cases-test.sh" "$A"
+0|expect-fail: passed (the check failed, as it should, with: FAILED: tests/scripts/toolchain-test.sh does not source cases.sh, which keeps the folder it starts in as it was)|sh "$A/tests/harness/expect-fail.sh" "FAILED: tests/scripts/toolchain-test.sh does not source cases.sh, which keeps the folder it starts in as it was" sh "$A/tests/harness/plant.sh" "$A/tests/scripts/planted/cases/unguarded.sed" "$A" sh "$A/tests/scripts/cases-test.sh" "$A"
 TABLE
 [ "$(sh "$archive/tests/harness/tree-state.sh" "$archive")" = "$untouched" ] ||
   fail_case "the archive's state changed with checks that change nothing"

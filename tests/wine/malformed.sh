@@ -34,9 +34,9 @@ while IFS='|' read -r line message || [ -n "$line" ]; do
   "$wine_run" "$runner" "Z:$plugin" "Z:$work/bad.txt" </dev/null >run.log 2>&1
   code=$?
   out=$(tr -d '\r' <run.log; echo "(exit status $code)")
-  if printf '%s\n' "$out" | grep -qx 'scenario passed'; then
+  if printf '%s\n' "$out" | holds_line 'scenario passed'; then
     bad "PASSED, but should not: $line"
-  elif ! printf '%s\n' "$out" | grep -qxF -- "bad.txt:2: $message"; then
+  elif ! printf '%s\n' "$out" | holds_line "bad.txt:2: $message"; then
     printf 'for: %s\n' "$line"
     bad "expected: bad.txt:2: $message"
     printf 'got:\n%s\n' "$out"

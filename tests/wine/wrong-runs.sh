@@ -39,7 +39,7 @@ if [ "$got" = "$expected" ]; then
   exit 0
 fi
 cat run.log
-if printf '%s\n' "$got" | grep -qxF -- "$expected"; then
+if printf '%s\n' "$got" | holds_line "$expected"; then
   bad "wrong-runs.sh: FAILED, it failed with its line, but not with that alone: $expected"
 else
   bad "wrong-runs.sh: FAILED, its one failure line must be: $expected"

@@ -1,4 +1,4 @@
-// expect: AddressSanitizer: heap-buffer-overflow
+// expect: ==@ANY@==ERROR: AddressSanitizer: heap-buffer-overflow on address 0x@ANY@ at pc 0x@ANY@ bp 0x@ANY@ sp 0x@ANY@
 // A read one past the end of a heap block, which AddressSanitizer must report and end the test on.
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-// expect: LeakSanitizer: detected memory leaks
+// expect: ==@ANY@==ERROR: LeakSanitizer: detected memory leaks
 // A block never freed, which LeakSanitizer must report at exit and fail the test on.
 #include <cstdio>
 

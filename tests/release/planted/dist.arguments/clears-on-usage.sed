@@ -1,4 +1,4 @@
-# expect: FAILED: make-dist.sh BUILD DIST extra (file) changed files
+# expect: FAILED: make-dist.sh BUILD DIST extra (file) changed files:
 # patches: packaging/make-dist.sh
 # A wrong count of arguments empties DIST before the usage is shown: its status and usage are
 # right, and only the files changed say what it did.

@@ -1,5 +1,5 @@
 #!/bin/sh
-# expect: FAILED: make-dist.sh BUILD DIST (file) changed files
+# expect: FAILED: make-dist.sh BUILD DIST (file) changed files:
 # A broken release step for make-dist-arguments-test.sh: it empties DIST before it checks its
 # arguments, as make-dist.sh once did.
 # Only in the folder that test made for it.

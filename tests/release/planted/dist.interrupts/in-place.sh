@@ -1,5 +1,5 @@
 #!/bin/sh
-# expect: dist/ is neither what it was nor the new release alone; there is:
+# expect: after SIG@ANY@ step @ANY@ (@ANY@), with dist/ as @ANY@ before: dist/ is neither what it was nor the new release alone; there is:
 # A broken release step for dist-interrupt-test.sh: it replaces the files of DIST where they
 # are, as make-dist.sh once did, so that an interrupt can leave a mix of old and new files, or
 # the sums alone.

@@ -1,5 +1,5 @@
 #!/bin/sh
-# expect: the next run did not leave the new release alone; there is:
+# expect: after SIG@ANY@ step @ANY@ (@ANY@), with dist/ as @ANY@ before: the next run did not leave the new release alone; there is:
 # A broken release step for dist-interrupt-test.sh: make-dist.sh, but where a run before it was
 # stopped half way (DIST.new or DIST.old is there) it leaves a file of its own beside DIST, as a
 # step that keeps notes on a run it finds half done might: only the run after a hard kill does.

@@ -1,5 +1,5 @@
 #!/bin/sh
-# expect: the next run failed
+# expect: after SIG@ANY@ step @ANY@ (@ANY@), with dist/ as @ANY@ before: the next run failed:
 # A broken release step for dist-interrupt-test.sh: make-dist.sh behind a lock file of its own
 # that an interrupt leaves behind, so that the next run refuses to start. The lock is kept in
 # the current folder, beside the cases, named after DIST. Stopped, it waits for the release step

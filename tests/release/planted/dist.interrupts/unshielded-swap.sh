@@ -1,5 +1,5 @@
 #!/bin/sh
-# expect: dist/ is neither what it was nor the new release alone; there is:
+# expect: after SIG@ANY@ step @ANY@ (@ANY@), with dist/ as @ANY@ before: dist/ is neither what it was nor the new release alone; there is:
 # A broken release step for dist-interrupt-test.sh: it fills DIST.new and swaps it in with two
 # renames, but an interrupt between them is not held off, and leaves no DIST at all.
 set -eu

@@ -1,5 +1,5 @@
 #!/bin/sh
-# expect: dist/ holds: CampUpkeep-0.0.1-win64.zip
+# expect: dist/ holds: CampUpkeep-0.0.1-win64.zip CampUpkeep-@PROJECT_VERSION@-win64.zip CampUpkeep.asi SHA256SUMS (expected CampUpkeep.asi, CampUpkeep-@PROJECT_VERSION@-win64.zip and SHA256SUMS)
 # A broken release step for check-dist.sh: it adds to dist/ rather than making it afresh.
 set -eu
 mkdir -p "$2"

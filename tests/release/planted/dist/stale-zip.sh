@@ -1,5 +1,5 @@
 #!/bin/sh
-# expect: is not the zip this build made
+# expect: dist/CampUpkeep-@PROJECT_VERSION@-win64.zip is not the zip this build made
 # A broken release step for check-dist.sh: it ships, under this version's name, the zip that an
 # older build left behind.
 set -eu

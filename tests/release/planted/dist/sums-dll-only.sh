@@ -1,5 +1,5 @@
 #!/bin/sh
-# expect: SHA256SUMS lists: CampUpkeep.asi (dist/ has
+# expect: SHA256SUMS lists: CampUpkeep.asi (dist/ has: CampUpkeep-@PROJECT_VERSION@-win64.zip CampUpkeep.asi )
 # A broken release step for check-dist.sh: SHA256SUMS covers the DLL only.
 set -eu
 # Only the names a release holds, and only in the folder check-dist.sh made.

@@ -1,5 +1,5 @@
 #!/bin/sh
-# expect: the builds left files in TMPDIR: ./left-by-windres
+# expect: the builds left files in TMPDIR: ./left-by-windres@ANY@
 # against: the pair's first build
 # leaves-temp.sh vary ROLE OTHER SOURCE: check-reproducible.sh's step vary, on the pair's build
 # OTHER and a build ROLE (second here) whose resource compiler leaves a file in TMPDIR. It works

@@ -1,5 +1,5 @@
 #!/bin/sh
-# expect: FILEVERSION and PRODUCTVERSION are @bumped_version@
+# expect: FILEVERSION and PRODUCTVERSION are @bumped_version@ @PROJECT_VERSION@.0 (expected @PROJECT_VERSION@.0 for both)
 # patches: bin/CampUpkeep.asi
 # The DLL's FILEVERSION with its minor number one higher, as a careless edit of the resource
 # would. Run by plant.sh in its copy, given the DLL. FILEVERSION is at 8 bytes past the

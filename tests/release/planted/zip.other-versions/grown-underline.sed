@@ -1,4 +1,4 @@
-# expect: README.txt's title is not underlined to its length
+# expect: CampUpkeep-README.txt's title is not underlined to its length: ==========================
 # patches: packaging/make-zip.sh
 # The readme's underline lengthened to a longer title but never shortened, which only a shorter
 # version shows.

@@ -1,5 +1,5 @@
 #!/bin/sh
-# expect: the zip carries extra fields (owners, times) of the machine that made it
+# expect: the zip carries extra fields (owners, times) of the machine that made it: 4
 # check-zip.sh CHECK_ZIP CMAKE ZIP DLL SOURCE VERSION on the release zip made again without -X:
 # its files, but with the owner and times of this machine in each entry.
 set -eu

@@ -1,5 +1,5 @@
 #!/bin/sh
-# expect: , or no row in the table
+# expect: arguments: no script in @CMAKE_BINARY_DIR@/test-folders/scripts.arguments.catches.no-scripts/plant.@ANY@, or no row in the table
 # patches: .
 # A checkout that holds no script, but only README.md: the check must fail, rather than pass on
 # nothing checked. Run by plant.sh in its copy.

@@ -1,5 +1,5 @@
 #!/bin/sh
-# expect: arguments: source-files.sh lists nothing in
+# expect: arguments: source-files.sh lists nothing in @CMAKE_BINARY_DIR@/test-folders/scripts.arguments.catches.not-a-checkout/plant.@ANY@
 # patches: .
 # A folder that is no git checkout and holds nothing but a script in each folder that
 # .gitignore keeps out (build/, dist/ ...), which are no sources: the check must fail, rather

@@ -1,4 +1,4 @@
-# expect: ./build.sh did not configure the windows tree with its tests
+# expect: FAILED: ./build.sh did not configure the windows tree with its tests: cmake --version
 # patches: build.sh
 # The windows tree configured without its tests, so that the demo's stand-in host and runner
 # would be stale or missing.

@@ -1,4 +1,4 @@
-# expect: en_US.UTF-8: sort orders B a i I as a B i I, not as B I a i: it is not that locale
+# expect: FAILED: en_US.UTF-8: sort orders B a i I as a B i I, not as B I a i: it is not that locale
 # patches: tests/scripts/locales-test.sh
 # The check's table says en_US.UTF-8 sorts as C does: a locale that did not take hold (a
 # fallback to C, a LOCPATH that hides it) would check nothing, so a row that sorts otherwise than

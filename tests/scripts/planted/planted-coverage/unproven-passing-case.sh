@@ -1,5 +1,5 @@
 #!/bin/sh
-# expect: unproven-passing-case.sh:7: no planted fault of tests/scripts/ holds
+# expect: planted-coverage: @CMAKE_SOURCE_DIR@/tests/scripts/planted/planted-coverage/unproven-passing-case.sh:7: no planted fault of tests/scripts/ holds "@ANY@"
 # A self-test whose check's failure only a case that passes holds (exit status 0):
 # planted-coverage-test.sh, given it, must not take that for a proof, but name the report.
 # Never run: it is only read.

@@ -1,5 +1,5 @@
 #!/bin/sh
-# expect: shell-lint: no shell script found under
+# expect: shell-lint: no shell script found under @CMAKE_BINARY_DIR@/test-folders/scripts.shell-lint.catches.no-scripts/empty.@ANY@
 # shell-lint-test.sh on a tree that holds no shell script: nothing to check is a failure, never a
 # pass.
 set -eu

@@ -1,5 +1,5 @@
 #!/bin/sh
-# expect: for: frames ten, steps were played or an exception escaped
+# expect: for: frames ten, steps were played or an exception escaped:
 # malformed.sh with a runner that names the malformed line, then ends on an exception that
 # escaped it: it must fail. Its command is the player less its table; the Wine program here is a
 # stand-in.

@@ -1,5 +1,5 @@
 #!/bin/sh
-# expect: malformed.sh: the runner listed no steps
+# expect: malformed.sh: the runner listed no steps:
 # malformed.sh with a runner whose --steps prints nothing: {steps} would stand for nothing, so it
 # must fail before it plays a row. Its command is the player less its table; the Wine program
 # here is a stand-in that prints nothing at all.

@@ -1,4 +1,4 @@
-# expect: cannot read Z:
+# expect: cannot read Z:@CMAKE_BINARY_DIR@/test-folders/wine.odd_path/camp (copy) 'x' & $HOME @ANY@/first_charge.txt
 # patches: wine-run.sh
 # wine.odd_path's run through a wine-run.sh (the build's) that keeps the locale it is given: in
 # that test's own environment, which is not UTF-8, Wine must lose the scenario's letters beyond

@@ -1,5 +1,5 @@
 #!/bin/sh
-# expect: fee-table.sh: no table
+# expect: fee-table.sh: no table no-such-table.txt
 # The table player (its command less its table) given a table that is not there: it must fail,
 # rather than pass having checked nothing.
 exec "$@" no-such-table.txt
