@@ -1,5 +1,5 @@
 #!/bin/sh
-# expect: the two builds do not differ in both time zone and locale (tr_TR.UTF-8 is made from the package locales)
+# expect: the two builds do not differ in both time zone and locale (tr_TR.UTF-8 is made from the package locales): 1970-01-01 +0000 Thursday against 1970-01-01 +0000 Perşembe@ANY@
 # same-time-zone.sh SOURCE: check-reproducible.sh where both builds' date takes UTC, whatever
 # time zone it is given, so that the builds differ in their locale alone. As in no-locale.sh,
 # the builds go no further than what they see. It works in the current folder.

@@ -1,4 +1,4 @@
-# expect: CampUpkeep-README.txt's title is not underlined to its length
+# expect: CampUpkeep-README.txt's title is not underlined to its length: ==========================
 # patches: packaging/make-zip.sh
 # The readme's underline shortened to a shorter title but never lengthened, which only a longer
 # version shows.
