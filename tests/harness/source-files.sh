@@ -33,8 +33,8 @@ shell_scripts() {
     case $shell_scripts_file in
       '') ;;
       *.sh) printf '%s\n' "$shell_scripts_file" ;;
-      *) if head -n 1 -- "$1/$shell_scripts_file" 2>/dev/null |
-        LC_ALL=C grep -qE '^#![[:space:]]*/(usr/)?bin/(env[[:space:]]+)?(ba)?sh([[:space:]]|$)'; then
+      *) if head -n 1 -- "$1/$shell_scripts_file" 2>/dev/null | LC_ALL=C grep -qE \
+        '^#![[:space:]]*/(usr/)?bin/(env[[:space:]]+)?(ba)?sh([[:space:]]|$)'; then
         printf '%s\n' "$shell_scripts_file"
       fi ;;
     esac

@@ -94,10 +94,11 @@ table fuzz tests/fuzz/plants.txt "grep -v '^#' | cut -d '|' -f 3-"
 #            tests/harness/report.sh alone defines, TEXT "function bad";
 #   outside  a failure that a shell script prints and fails on in one line without the form
 #            ("echo TEXT; exit 1", or printf), TEXT the fixed text of what it prints.
-# And into $work/expected, TIER<tab>FILE<tab>LINE for each expect case of a shell script whose STATUS is
-# not 0, as proof of the reports of its tier: a line expect STATUS "LINE" ..., or a row of the
-# table that a loop while IFS='|' read -r NAME... plays through expect "$STATUS" "$LINE" (or
-# expect DIGITS "$LINE"), the fields by their names, the rows the here-document after its done.
+# And into $work/expected, TIER<tab>FILE<tab>LINE for each expect case of a shell script whose
+# STATUS is not 0, as proof of the reports of its tier: a line expect STATUS "LINE" ..., or a
+# row of the table that a loop while IFS='|' read -r NAME... plays through expect "$STATUS"
+# "$LINE" (or expect DIGITS "$LINE"), the fields by their names, the rows the here-document
+# after its done.
 # In shell, what is in a comment, in a string in quotes (by the quotes of its own line) or in a
 # here-document is read as none of these, but for a table's rows.
 reports() {  # FILE cpp|sh
@@ -313,7 +314,9 @@ LC_ALL=C awk -F '\t' '
       for (j = 1; j <= k; j++) {
         c = echeck[es[j]]
         if (rlang[i] == "cpp" || (c, rfile[i]) in own) verdict = "proven"
-        else if (!((i, c) in named)) { named[i, c] = 1; others = others (others == "" ? "" : ", ") c }
+        else if (!((i, c) in named)) {
+          named[i, c] = 1; others = others (others == "" ? "" : ", ") c
+        }
       }
       if (verdict == "none" && others != "") verdict = "other"
       print rfile[i] "\t" rtier[i] "\t" rline[i] "\t" rkind[i] "\t" verdict "\t" \

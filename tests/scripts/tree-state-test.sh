@@ -6,10 +6,10 @@
 # scripts among them: by name and by each form of first line). Outside a checkout, a source
 # that cannot be listed or read is refused, and ./test.sh (a copy, with stand-in tools first on
 # PATH) must pass a run that changes nothing and fail one that does, or whose source cannot be
-# read, saying so. Last, SOURCE as its archive gives it (git archive of its working tree, uncommitted
-# edits too), unpacked in a folder without .git: source-files.sh must list there what the
-# archive holds, and the archive's own checks that look for its files must pass there, leaving
-# it as it was, while an edit changes its state.
+# read, saying so. Last, SOURCE as its archive gives it (git archive of its working tree,
+# uncommitted edits too), unpacked in a folder without .git: source-files.sh must list there
+# what the archive holds, and the archive's own checks that look for its files must pass there,
+# leaving it as it was, while an edit changes its state.
 set -u
 [ $# -eq 1 ] || { echo "usage: tree-state-test.sh SOURCE" >&2; exit 2; }
 src=$1
