@@ -102,12 +102,12 @@ if [ "$status" -eq 0 ]; then
 fi
 # The fuzzer failed, which says why: the run ends with its status, and says how to keep the input.
 if [ ! -f failing-input ]; then
-  echo "run-fuzzer.sh: the fuzzer failed (exit status $status) and kept no input"
+  bad "run-fuzzer.sh: the fuzzer failed (exit status $status) and kept no input"
   exit "$status"
 fi
 seed=$(find "$seeds" -type f -exec cmp -s failing-input {} \; -print | head -n 1)
 if [ -n "$seed" ]; then
-  echo "run-fuzzer.sh: the seed $seed fails; a copy is kept in $PWD/failing-input"
+  bad "run-fuzzer.sh: the seed $seed fails; a copy is kept in $PWD/failing-input"
 elif [ -n "$table" ]; then
   # The row's bytes in the table's escapes; a ' as \x27, so that the row fits in '...'.
   bytes=$(od -An -v -tu1 failing-input | tr -s ' ' '\n' | grep . | while read -r byte; do
@@ -132,12 +132,12 @@ elif [ -n "$table" ]; then
   name=Found$(cksum <failing-input | cut -d ' ' -f 1)
   how="with"
   [ -n "$cents" ] || how="with this, CENTS made the cents the rules give for it"
-  echo "run-fuzzer.sh: the failing input is kept in $PWD/failing-input; add it to the settings" \
+  bad "run-fuzzer.sh: the failing input is kept in $PWD/failing-input; add it to the settings" \
     "cases $how:"
   printf "  printf '%%s\\\\n' '%s' >>%s\n" "$name|${cents:-CENTS}|$bytes" "$(quote "$table")"
 else
   name=found-$(cksum <failing-input | cut -d ' ' -f 1)
-  echo "run-fuzzer.sh: the failing input is kept in $PWD/failing-input; add it to the seeds with:"
+  bad "run-fuzzer.sh: the failing input is kept in $PWD/failing-input; add it to the seeds with:"
   echo "  cp $(quote "$PWD/failing-input") $(quote "$seeds/$name")"
 fi
 exit "$status"

@@ -10,6 +10,10 @@
 # of the folders that .gitignore keeps out (the build, the release folder and the release
 # step's passing dist.new/ and dist.old/) and of a .git that git cannot use. Exit status
 # non-zero if they cannot be listed.
+# shell_scripts DIR: those of them that are shell scripts, the same way: each named *.sh, and
+# each whose first line runs sh or bash ("#!/bin/sh", "#! /usr/bin/env bash -e"), whatever its
+# name. What ShellCheck checks, the arguments check holds to its rows and the report-coverage
+# check reads.
 in_checkout() {
   source_files_prefix=$(git -C "$1" rev-parse --show-prefix 2>/dev/null) &&
     [ -z "$source_files_prefix" ]
@@ -22,4 +26,17 @@ source_files() {
   source_files_list=$(cd "$1" && find . \( -path ./.git -o -path ./build -o -path ./dist -o \
     -path ./dist.new -o -path ./dist.old \) -prune -o -type f -print) || return 1
   printf '%s' "$source_files_list" | sed 's|^\./||' | LC_ALL=C sort
+}
+shell_scripts() {
+  shell_scripts_list=$(source_files "$1") || return 1
+  printf '%s\n' "$shell_scripts_list" | while IFS= read -r shell_scripts_file; do
+    case $shell_scripts_file in
+      '') ;;
+      *.sh) printf '%s\n' "$shell_scripts_file" ;;
+      *) if head -n 1 -- "$1/$shell_scripts_file" 2>/dev/null | LC_ALL=C grep -qE \
+        '^#![[:space:]]*/(usr/)?bin/(env[[:space:]]+)?(ba)?sh([[:space:]]|$)'; then
+        printf '%s\n' "$shell_scripts_file"
+      fi ;;
+    esac
+  done
 }

@@ -1,9 +1,9 @@
 #!/bin/sh
-# arguments-test.sh SOURCE: every script of SOURCE (each file that source-files.sh lists named
-# *.sh or *.sh.in, or whose first line runs sh or bash) on --help and on a wrong argument, with
-# stand-in tools first on PATH (standins.sh) and every package reported missing. --help must
-# print its usage and exit 0, a wrong argument exit 2, and neither may call a tool: no install,
-# no build.
+# arguments-test.sh SOURCE: every script of SOURCE (each that source-files.sh's shell_scripts
+# lists: by name and by first line, among the source's files) on --help and on a wrong argument,
+# with stand-in tools first on PATH (standins.sh) and every package reported missing. --help
+# must print its usage and exit 0, a wrong argument exit 2, and neither may call a tool: no
+# install, no build.
 # Each script has rows of its own in the table below, or a row "SCRIPT|-|why it takes none";
 # a self-test tests/scripts/NAME-test.sh has its row made from its file (without SOURCE, the
 # usage its second line gives), and a planted fault (tests/*/planted/) needs none, as only its
@@ -29,12 +29,7 @@ set +f
 unset IFS
 bin=$SANDBOX/bin
 sh "$(dirname "$0")/standins.sh" "$bin"
-printf '%s\n' "$files" | while IFS= read -r file; do
-  case $file in
-    *.sh | *.sh.in) echo "$file" ;;
-    *) head -n 1 "$COPY/$file" | grep -qE '^#! */(usr/)?bin/(env +)?(ba)?sh' && echo "$file" ;;
-  esac
-done | LC_ALL=C sort >"$SANDBOX/scripts"
+shell_scripts "$src" >"$SANDBOX/scripts"
 sed -n "/^: <<'TABLE'\$/,/^TABLE\$/p" "$0" | sed '1d; $d' >"$SANDBOX/table"
 # Each self-test of tests/scripts/, run without its SOURCE, prints the usage that its second
 # line gives ("# NAME-test.sh SOURCE...: what it proves"): its row is made from its file.

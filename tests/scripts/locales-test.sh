@@ -64,7 +64,8 @@ printf 'model|Ii|a message\n' >tree/tests/fuzz/plants.txt
 } >report.xml
 echo '{}' >registered.json
 # A fuzzer's report, which only a fuzzer's plant may prove.
-echo 'bad "whether the notice is shown is not what the model says"' >"$COPY/tests/fuzz/report.sh"
+echo 'differ("whether the notice is shown is not what the model says");' \
+  >"$COPY/tests/fuzz/report.cpp"
 
 unlisted="check-complete: tests/native/b_test.cpp calls for the test Init.Hidden, which"
 unlisted="$unlisted tests/run-holds.txt does not list"
@@ -110,7 +111,7 @@ while IFS='|' read -r locale order; do
     under "$locale" sh "$COPY/tests/harness/check-complete.sh" tree report.xml registered.json
   rm tree/tests/native/b_test.cpp
   out=$(under "$locale" sh "$COPY/tests/scripts/planted-coverage-test.sh" "$COPY" \
-    "$COPY/tests/fuzz/report.sh" 2>&1) ||
+    "$COPY/tests/fuzz/report.cpp" 2>&1) ||
     fail_case "$locale: planted-coverage-test.sh on a report that a plant proves:" "$out"
 done <<'TABLE'
 C|B I a i

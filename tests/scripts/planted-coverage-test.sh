@@ -5,27 +5,30 @@
 # for the planted faults, and test.sh and scripts/*.sh (the product's own scripts: read, so that
 # a report of the form there would need its proof too, though what they print now is a desk that
 # cannot build, a missing tool or package or an old CMake, which stops them where it says why,
-# and no check's failure); C++ by its extension (.cpp, .h), shell by its extension (.sh, .sh.in)
-# or first line; and reads each FILE too, a source of either kind, named by its extension. From
-# each failure report it takes its fixed text: the longest run of plain text between the parts
-# that vary (format directives, escapes, expansions, code), less the spaces, colons and brackets
-# at its ends, and 8 characters or more; a first run that is only a name and a colon, a script's
-# prefix, counts only where no other run is that long. A failure report is, in
-# C++, a call fail("...") (the runner), breach("...") (the simulated host), differ("...") (the
-# script fuzzer), or a printf of a "FAIL..." line or of a fuzzer's report to stderr; in a shell
-# script, a call bad "..." of the one report form, tests/harness/report.sh, which fails the
-# check as it prints. A shell script with a function bad of its own (in shell or in its awk), or
-# that prints a failure and exits 1 in one line without the form, fails it. Each fixed text must
-# be part of an expected message of its own tier, the folder tests/TIER/ its source is in
-# (tests/harness/'s C++: wine, whose stand-in host runs its simulated host; its scripts, test.sh
-# and scripts/: scripts, whose self-tests prove them): a line "# expect: ..." or
-# "// expect: ..." of a file in tests/TIER/planted/, a row's line of tests/wine/wrong-runs.txt or
-# tests/wine/malformed.txt, a row's message of tests/release/zip-faults-test.sh, or of
-# tests/fuzz/plants.txt (the fuzzers' plants), or the LINE of a case of a self-test of the tier
-# that must fail (expect STATUS LINE ..., STATUS not 0; or a row of its table that a loop plays
-# through expect, read below). A source or table it cannot read, or that yields nothing, fails
-# it. The exceptions, each with why, are the table at the end; an exception that matches no
-# failure report fails too.
+# and no check's failure); C++ by its extension (.cpp, .h), shell scripts as source-files.sh's
+# shell_scripts finds them (by name or first line); and reads each FILE too, a source of either
+# kind, named by its extension. From each failure report it takes its fixed text: the longest
+# run of plain text between the parts that vary (format directives, escapes, expansions, code),
+# less the spaces, colons and brackets at its ends, and 8 characters or more; a first run that
+# is only a name and a colon, a script's prefix, counts only where no other run is that long. A
+# failure report is, in C++, a call fail("...") (the runner), breach("...") (the simulated
+# host), differ("...") (the script fuzzer), or a printf of a "FAIL..." line or of a fuzzer's
+# report to stderr; in a shell script, a call bad "..." of the one report form,
+# tests/harness/report.sh, which fails the check as it prints. A shell script with a function
+# bad of its own (in shell or in its awk), or that prints a failure and exits 1 in one line
+# without the form, fails it. Each fixed text must be part of an expected message of its own
+# tier, the folder tests/TIER/ its source is in (tests/harness/'s C++: wine, whose stand-in host
+# runs its simulated host; its scripts, test.sh and scripts/: scripts, whose self-tests prove
+# them): a line "# expect: ..." or "// expect: ..." of a file in tests/TIER/planted/, a row's
+# line of tests/wine/wrong-runs.txt or tests/wine/malformed.txt, a row's message of
+# tests/release/zip-faults-test.sh, or of tests/fuzz/plants.txt (the fuzzers' plants), or the
+# LINE of a case of a self-test of the tier that must fail (expect STATUS LINE ..., STATUS not
+# 0; or a row of its table that a loop plays through expect, read below). A shell script's
+# report counts only the messages of its own checks: each folder of planted faults, table or
+# self-test of which a message holds reports of that script and of no other source (the C++ of
+# a tier, which all its checks run, counts them all). A source or table it cannot read, or that
+# yields nothing, fails it. The exceptions, each with why, are the table at the end; an
+# exception that matches no failure report fails too.
 set -u
 case ${1:-} in
   --help | -h)
@@ -49,22 +52,23 @@ sandbox "$src"
 work=$SANDBOX
 cd "$src" || exit 2
 tab=$(printf '\t')
-tier() {  # FILE: the tier whose planted faults and self-tests prove its reports
+tier() {  # FILE [cpp|sh]: the tier whose planted faults and self-tests prove its reports
   case $1 in
-    "$PWD"/*) set -- "${1#"$PWD"/}" ;;
+    "$PWD"/*) set -- "${1#"$PWD"/}" "${2:-}" ;;
   esac
   case $1 in
-    tests/harness/*.cpp | tests/harness/*.h) echo wine ;;
-    tests/harness/*) echo scripts ;;
+    tests/harness/*) if [ "${2:-}" = cpp ]; then echo wine; else echo scripts; fi ;;
     tests/*/*) set -- "${1#tests/}"; echo "${1%%/*}" ;;
     *) echo scripts ;;
   esac
 }
 
-# The expected messages, TIER<tab>MESSAGE a line: the planted faults' ...
+# The expected messages, TIER<tab>CHECK<tab>MESSAGE a line, CHECK the folder of planted faults,
+# the table or the self-test that the message is of: the planted faults' ...
 for file in tests/*/planted/* tests/*/planted/*/*; do
   [ -f "$file" ] || continue
-  sed -n "s/^\(#\|\/\/\) expect: /$(tier "$file")$tab/p" "$file" >>"$work/expected" ||
+  check="$(tier "$file")$tab$(dirname "$file")$tab" \
+    awk 'sub(/^(#|\/\/) expect: /, "") { print ENVIRON["check"] $0 }' "$file" >>"$work/expected" ||
     { bad "planted-coverage: cannot read $file"; exit; }
 done
 [ -s "$work/expected" ] ||
@@ -73,7 +77,7 @@ done
 table() {
   set -- "$1" "$2" "$3"
   [ -r "$2" ] || { bad "planted-coverage: cannot read $2"; exit; }
-  sh -c "$3" <"$2" | grep . | sed "s/^/$1$tab/" >"$work/table"
+  sh -c "$3" <"$2" | grep . | sed "s|^|$1$tab$2$tab|" >"$work/table"
   [ -s "$work/table" ] || { bad "planted-coverage: $2 yields no expected message"; exit; }
   cat "$work/table" >>"$work/expected"
 }
@@ -83,22 +87,23 @@ table release tests/release/zip-faults-test.sh \
   "sed -n \"/<<'TABLE'\\\$/,/^TABLE\\\$/p\" | sed '1d; \$d' | cut -d '|' -f 2-"
 table fuzz tests/fuzz/plants.txt "grep -v '^#' | cut -d '|' -f 3-"
 
-# FILE<tab>LINE<tab>KIND<tab>TEXT for what FILE holds, of these KINDs:
+# FILE<tab>TIER<tab>cpp|sh<tab>LINE<tab>KIND<tab>TEXT for what FILE holds, of these KINDs:
 #   report   a failure report, TEXT its fixed text: in C++ the literals of the line that calls
 #            or prints (or of the next line, if it holds none); in shell the text after bad ";
 #   own      a function bad of a shell script's own (in shell, or in the awk it runs), which
 #            tests/harness/report.sh alone defines, TEXT "function bad";
 #   outside  a failure that a shell script prints and fails on in one line without the form
 #            ("echo TEXT; exit 1", or printf), TEXT the fixed text of what it prints.
-# And into $work/expected, TIER<tab>LINE for each expect case of a shell script whose STATUS is
-# not 0, as proof of the reports of its tier: a line expect STATUS "LINE" ..., or a row of the
-# table that a loop while IFS='|' read -r NAME... plays through expect "$STATUS" "$LINE" (or
-# expect DIGITS "$LINE"), the fields by their names, the rows the here-document after its done.
+# And into $work/expected, TIER<tab>FILE<tab>LINE for each expect case of a shell script whose
+# STATUS is not 0, as proof of the reports of its tier: a line expect STATUS "LINE" ..., or a
+# row of the table that a loop while IFS='|' read -r NAME... plays through expect "$STATUS"
+# "$LINE" (or expect DIGITS "$LINE"), the fields by their names, the rows the here-document
+# after its done.
 # In shell, what is in a comment, in a string in quotes (by the quotes of its own line) or in a
 # here-document is read as none of these, but for a table's rows.
 reports() {  # FILE cpp|sh
   [ -r "$1" ] || { bad "planted-coverage: cannot read $1"; exit; }
-  LC_ALL=C awk -v kind="$2" -v tier="$(tier "$1")" -v expected="$work/expected" '
+  LC_ALL=C awk -v kind="$2" -v tier="$(tier "$1" "$2")" -v expected="$work/expected" '
     # A first part that is only a name and a colon, the prefix that a script gives each of its
     # reports, is taken only where no other part is long enough.
     function longest(text, cut,   n, parts, i, best, named) {
@@ -121,7 +126,7 @@ reports() {  # FILE cpp|sh
       return out
     }
     function report(at, what, text) {
-      print FILENAME "\t" at "\t" what "\t" text
+      print FILENAME "\t" tier "\t" kind "\t" at "\t" what "\t" text
     }
     # The fixed text of a shell word that starts TEXT: a string in double quotes (commands and
     # arithmetic cut out first, as they may hold quotes of their own), or in single quotes.
@@ -154,7 +159,14 @@ reports() {  # FILE cpp|sh
       }
       return quote == ""
     }
-    function proves(line) { print tier "\t" line >>expected }
+    # Whether LINE calls NAME, followed by what REST matches, as a command of its own: what stands
+    # before it is no part of a word, and it is in no string. RSTART and RLENGTH span the call.
+    function calls(line, name, rest) {
+      if (!match(line, "(^|[^A-Za-z0-9_])" name rest)) return 0
+      if (substr(line, RSTART, 1) != substr(name, 1, 1)) { RSTART++; RLENGTH-- }
+      return unquoted(line, RSTART)
+    }
+    function proves(line) { print tier "\t" FILENAME "\t" line >>expected }
     function row(text,   n, f, i, status, line) {
       n = split(text, f, "|")
       status = status_at ? f[status_at] : status_is
@@ -187,7 +199,7 @@ reports() {  # FILE cpp|sh
     kind == "sh" && /^[ \t]*#/ { next }
     kind == "sh" {
       # A call, as a command of its own: not a pattern that looks for one.
-      if (match($0, /(^|[ \t;&|{(])bad "/) && unquoted($0, RSTART)) {
+      if (calls($0, "bad", " \"")) {
         text = substr($0, RSTART + RLENGTH - 1)
         report(FNR, "report", fixed(text))
       }
@@ -206,7 +218,7 @@ reports() {  # FILE cpp|sh
         for (i = 1; i <= fields; i++) at[name[i]] = i
         status_at = line_at = 0; status_is = ""
       }
-      if (fields && match($0, /(^|[ \t;&|{(])expect +("\$\{?[A-Za-z_][A-Za-z0-9_]*\}?"|[0-9]+) +"\$\{?[A-Za-z_][A-Za-z0-9_]*\}?"/)) {
+      if (fields && calls($0, "expect", " +(\"\\$\\{?[A-Za-z_][A-Za-z0-9_]*\\}?\"|[0-9]+) +\"\\$\\{?[A-Za-z_][A-Za-z0-9_]*\\}?\"")) {
         call = substr($0, RSTART, RLENGTH); sub(/^[^e]*expect +/, "", call)
         split(call, arg, / +/)
         gsub(/["${}]/, "", arg[1]); gsub(/["${}]/, "", arg[2])
@@ -215,8 +227,7 @@ reports() {  # FILE cpp|sh
         line_at = at[arg[2]] + 0
       }
       # A case of its own.
-      if (match($0, /(^|[ \t;&|{(])expect +[0-9]+ +("([^"\\]|\\.)*"|\047[^\047]*\047)/) &&
-          unquoted($0, RSTART)) {
+      if (calls($0, "expect", " +[0-9]+ +(\"([^\"\\\\]|\\\\.)*\"|\047[^\047]*\047)")) {
         call = substr($0, RSTART, RLENGTH); sub(/^[^e]*expect +/, "", call)
         status = call; sub(/ .*/, "", status)
         text = call; sub(/^[0-9]+ +/, "", text)
@@ -239,17 +250,13 @@ reports() {  # FILE cpp|sh
 }
 : >"$work/reports"
 # The sources: the source's files (source-files.sh) under tests/ but the planted faults, test.sh
-# and scripts/*.sh, then each FILE.
-{ source_files . | grep -E '^(tests/|test\.sh$|scripts/[^/]*\.sh$)' || :; } >"$work/tracked"
-while IFS= read -r file; do
-  case $file in
-    tests/*/planted/*) ;;
-    *.cpp | *.h) echo "cpp$tab$file" ;;
-    *.sh | *.sh.in) echo "sh$tab$file" ;;
-    *) head -n 1 "$file" 2>/dev/null | grep -qE '^#! */(usr/)?bin/(env +)?(ba)?sh' &&
-      echo "sh$tab$file" ;;
-  esac
-done <"$work/tracked" >"$work/sources"
+# and scripts/*.sh, the C++ by its extension and the shell scripts as shell_scripts finds them;
+# then each FILE.
+harness() { grep -E '^(tests/|test\.sh$|scripts/[^/]*\.sh$)' | grep -v '^tests/[^/]*/planted/'; }
+{
+  source_files . | harness | grep -E '\.(cpp|h)$' | sed "s/^/cpp$tab/"
+  shell_scripts . | harness | sed "s/^/sh$tab/"
+} >"$work/sources"
 # The harness is tests/: test.sh and scripts/ alone are not it.
 grep -q "${tab}tests/" "$work/sources" ||
   { bad "planted-coverage: source-files.sh finds no harness source in $src"; exit; }
@@ -278,11 +285,48 @@ tests/scripts/cases.sh|FAILED|fail_case's own body: its text is its caller's, a 
 scripts/build-lock.sh|flock is missing: apt-get install util-linux|a product script's own error, not a check's: ./build.sh and ./bench.sh take the lock too, and a build takes nothing from tests/; it exits where it says why
 EXEMPT
 
+# Which reports each expected message holds: a message that holds those of one source alone
+# makes the check it is of (its folder of planted faults, table or self-test) one of that
+# source's. A shell script's report is proven by a message of its tier that holds its fixed
+# text and is of one of its own checks; the C++ of a tier, which all its checks run, by any of
+# the tier. FILE<tab>TIER<tab>LINE<tab>KIND<tab>VERDICT<tab>OTHER CHECKS<tab>TEXT, VERDICT
+# proven, other (held only by the messages of OTHER CHECKS) or none.
+LC_ALL=C awk -F '\t' '
+  FNR == NR { n++; etier[n] = $1; echeck[n] = $2; emsg[n] = substr($0, length($1 $2) + 3); next }
+  {
+    r++; rfile[r] = $1; rtier[r] = $2; rlang[r] = $3; rline[r] = $4; rkind[r] = $5
+    rtext[r] = substr($0, length($1 $2 $3 $4 $5) + 6)
+  }
+  END {
+    for (i = 1; i <= r; i++) {
+      if (rkind[i] != "report" || length(rtext[i]) < 8) continue
+      for (e = 1; e <= n; e++) {
+        if (etier[e] != rtier[i] || !index(emsg[e], rtext[i])) continue
+        held[i] = held[i] SUBSEP e
+        if (!((e, rfile[i]) in seen)) { seen[e, rfile[i]] = 1; sources[e]++; source[e] = rfile[i] }
+      }
+    }
+    for (e = 1; e <= n; e++) if (sources[e] == 1) own[echeck[e], source[e]] = 1
+    for (i = 1; i <= r; i++) {
+      verdict = "none"; others = ""
+      k = split(substr(held[i], 2), es, SUBSEP)
+      for (j = 1; j <= k; j++) {
+        c = echeck[es[j]]
+        if (rlang[i] == "cpp" || (c, rfile[i]) in own) verdict = "proven"
+        else if (!((i, c) in named)) {
+          named[i, c] = 1; others = others (others == "" ? "" : ", ") c
+        }
+      }
+      if (verdict == "none" && others != "") verdict = "other"
+      print rfile[i] "\t" rtier[i] "\t" rline[i] "\t" rkind[i] "\t" verdict "\t" \
+        (others == "" ? "-" : others) "\t" rtext[i]
+    }
+  }' "$work/expected" "$work/reports" >"$work/judged" || exit 2
+
 count=0
-while IFS=$tab read -r file line kind text; do
+while IFS=$tab read -r file tier line kind verdict others text; do
   [ "$kind" = report ] && count=$((count + 1))
-  if [ ${#text} -ge 8 ] && [ "$kind" = report ] &&
-    grep "^$(tier "$file")$tab" "$work/expected" | cut -f 2- | grep -qF -- "$text"; then
+  if [ "$verdict" = proven ]; then
     :
   elif cut -d '|' -f 1-2 "$work/exempt" | grep -qxF -- "$file|$text"; then
     printf '%s|%s\n' "$file" "$text" >>"$work/exempted"
@@ -296,11 +340,13 @@ while IFS=$tab read -r file line kind text; do
     # A few characters are in some message or other, and so would prove nothing.
     bad "planted-coverage: $file:$line: a failure report whose fixed text (\"$text\") is too" \
       "short to look for"
+  elif [ "$verdict" = other ]; then
+    bad "planted-coverage: $file:$line: only the planted faults or cases of other checks" \
+      "($others) hold \"$text\": a report is proven by one of its own check"
   else
-    bad "planted-coverage: $file:$line: no planted fault of tests/$(tier "$file")/ holds" \
-      "\"$text\""
+    bad "planted-coverage: $file:$line: no planted fault of tests/$tier/ holds \"$text\""
   fi
-done <"$work/reports"
+done <"$work/judged"
 # An exception that no report needs any longer is named, so that none stays by mistake.
 while IFS='|' read -r file text why; do
   [ -n "$file" ] || continue

@@ -2,13 +2,14 @@
 # tree-state-test.sh SOURCE: a copy of tests/harness/tree-state.sh, first in a git checkout of its
 # own, then in the same files without .git. Each change below must change the state it prints,
 # but for a change in a folder that .gitignore keeps out; each is undone before the next. In
-# both, source-files.sh must list the files it should. Outside a checkout, a source that cannot
-# be listed or read is refused, and ./test.sh (a copy, with stand-in tools first on PATH) must
-# pass a run that changes nothing and fail one that does, or whose source cannot be read,
-# saying so. Last, SOURCE as its archive gives it (git archive of its working tree, uncommitted
-# edits too), unpacked in a folder without .git: source-files.sh must list there what the
-# archive holds, and the archive's own checks that look for its files must pass there, leaving
-# it as it was, while an edit changes its state.
+# both, source-files.sh must list the files it should (and, in a folder of its own, the shell
+# scripts among them: by name and by each form of first line). Outside a checkout, a source
+# that cannot be listed or read is refused, and ./test.sh (a copy, with stand-in tools first on
+# PATH) must pass a run that changes nothing and fail one that does, or whose source cannot be
+# read, saying so. Last, SOURCE as its archive gives it (git archive of its working tree,
+# uncommitted edits too), unpacked in a folder without .git: source-files.sh must list there
+# what the archive holds, and the archive's own checks that look for its files must pass there,
+# leaving it as it was, while an edit changes its state.
 set -u
 [ $# -eq 1 ] || { echo "usage: tree-state-test.sh SOURCE" >&2; exit 2; }
 src=$1
@@ -73,6 +74,26 @@ lists() {
 # In a checkout, what git tracks: not the untracked dirty.txt, nor what .gitignore keeps out.
 lists "in a checkout" .gitignore b.txt seeds/a seeds/build/x seeds/café seeds/dist.new/x \
   seeds/dist.old/x seeds/dist/x tests/harness/source-files.sh tests/harness/tree-state.sh
+# Its shell scripts: each named *.sh, and each whose first line runs sh or bash in any of the
+# forms below, but no other (in a folder of their own, no checkout: all its files).
+kinds=$SANDBOX/kinds
+mkdir "$kinds" && echo ". ./lib" >"$kinds/sourced.sh" &&
+  while IFS='|' read -r name first; do printf '%s\n' "$first" >"$kinds/$name"; done <<'KINDS' ||
+run|#!/bin/sh
+spaced|#! /bin/sh
+usr|#!/usr/bin/sh
+bash|#!/bin/bash
+env|#!/usr/bin/env sh
+flags|#!/bin/sh -eu
+python|#!/usr/bin/python3
+shell|#!/bin/shell
+text|sh run
+KINDS
+  exit 1
+found=$(shell_scripts "$kinds" | tr '\n' ' ')
+[ "$found" = "bash env flags run sourced.sh spaced usr " ] ||
+  fail_case "source-files.sh finds the shell scripts \"$found\", expected" \
+    "\"bash env flags run sourced.sh spaced usr \""
 # A checkout that git cannot read (here its index) is refused, not taken for an unchanged one.
 expect 2 "tree-state.sh: cannot read the state of ." \
   sh -c 'echo junk >.git/index && sh tests/harness/tree-state.sh .'
