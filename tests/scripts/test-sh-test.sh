@@ -66,6 +66,11 @@ while IFS='|' read -r arguments run expected_code expected_line; do
     *SANDBOX*) expected_line=${expected_line%%SANDBOX*}$SANDBOX${expected_line#*SANDBOX} ;;
   esac
   expect "$expected_code" "$expected_line" run_test_sh "$run" "$arguments"
+  # A run that stops for want of Wine's prefix plays nothing after it.
+  if [ "$run" = no-prefix ] && printf '%s\n' "$OUTPUT" | grep -q '^playing '; then
+    fail_case "./test.sh $arguments went on to play a scenario after Wine could not create" \
+      "its prefix"
+  fi
 done <<'TABLE'
 |pass|0|check-complete: all 6 tests that the run must hold ran and passed
 |fail|1|test.sh: tests failed: Unit.A . Each is listed above with its output; rerun one with ./test.sh -R '^NAME$'
