@@ -18,7 +18,7 @@ give byte-identical release files. Each step works in the current folder.
            make the release build there, with the settings -D given; it checks nothing. The
            first copy is the tree as it is, built 12 hours behind UTC in the locale C. The
            second is the tree as Git for Windows checks it out (core.autocrlf=true), at a
-           path with a space, ' ( ) & $HOME and letters beyond ASCII, its files' times
+           path with a space, ' ( ) [ ] & $HOME and letters beyond ASCII, its files' times
            changed, built 14 hours ahead of UTC in a Turkish locale made for it (other names
            of days, case rules and sort order) with umask 077
   compare  FIRST and SECOND, folders that build made, saw other dates and day names (first,
@@ -63,7 +63,7 @@ esac
 # shellcheck disable=SC1091 # report.sh is checked on its own
 . "$(dirname "$0")/../harness/report.sh"
 build_failed() { bad "the $1 build failed (its output is above): $2"; }  # WHICH COPY
-odd="camp (copy) 'x' & \$HOME é ı"
+odd="camp (copy) [1] 'x' & \$HOME é ı"
 copy_in() { if [ "$2" = first ]; then echo "$1/camp"; else echo "$1/$odd"; fi; }
 
 # A build's environment, set in the calling (sub)shell, in the folder ROLE/ made anew: a

@@ -1,4 +1,4 @@
-# expect: wine-run.sh cannot start Wine in its prefix from a checkout at @CMAKE_BINARY_DIR@/test-folders/release.reproducible-build.catches.prefix-unquoted/tests/camp (copy) 'x' & $HOME é ı
+# expect: wine-run.sh cannot start Wine in its prefix from a checkout at @CMAKE_BINARY_DIR@/test-folders/release.reproducible-build.catches.prefix-unquoted/tests/camp (copy) [1] 'x' & $HOME é ı
 # patches: tests/wine/wine-run.sh.in
 # step: tests
 # A wine-run.sh that takes the build folder in double quotes, where the shell reads the $HOME of
