@@ -1,13 +1,13 @@
 #!/bin/sh
 # quick-labels-test.sh SOURCE [BUILD]: ./test.sh --quick leaves out exactly what README.md's
-# --quick row says. It takes the label from SOURCE's test.sh (quick_label=LABEL, which its -LE
-# and -L use), and from the row the same label and the patterns of the tests it names, in
-# backticks; then what --quick leaves out, from ctest's own listing: all that BUILD registers,
-# less what -LE LABEL lists. BUILD is by default build/ beside this script's own tests/, where
-# ./test.sh gathers its trees, so that a copy of the source is judged by this one's build. Each
-# test left out must match a pattern of the row (whole), each pattern a test left out, and no
-# pattern a test that --quick runs; a listing with no test, a row or a label it cannot find,
-# fails too.
+# --quick row says, and its --help names the same patterns. It takes the label from SOURCE's
+# test.sh (quick_label=LABEL, which its -LE and -L use), and from the row the same label and the
+# patterns of the tests it names, in backticks; then what --quick leaves out, from ctest's own
+# listing: all that BUILD registers, less what -LE LABEL lists. BUILD is by default build/ beside
+# this script's own tests/, where ./test.sh gathers its trees, so that a copy of the source is
+# judged by this one's build. Each test left out must match a pattern of the row (whole), each
+# pattern a test left out, and no pattern a test that --quick runs; a listing with no test, a row
+# or a label it cannot find, fails too.
 set -u
 if [ $# -lt 1 ] || [ $# -gt 2 ]; then
   echo "usage: quick-labels-test.sh SOURCE [BUILD]" >&2
@@ -36,6 +36,13 @@ patterns=$(printf '%s\n' "$words" | sed 1d)
     "labelled $label"
   exit
 }
+
+# test.sh --help says the same: the patterns in parentheses of its text on --quick.
+help=$(LC_ALL=C sed -n '/^  --quick /,/^  -R /p' "$src/test.sh" | sed '$d' | tr '\n' ' ' |
+  LC_ALL=C grep -o '([^()]*)' | tr -d '()')
+[ "$(printf '%s\n' "$help" | LC_ALL=C sort)" = "$(printf '%s\n' "$patterns" | LC_ALL=C sort)" ] ||
+  fail_case "test.sh --help's --quick text names $(printf '%s' "$help" | tr '\n' ' '), README.md's" \
+    "--quick row $(printf '%s' "$patterns" | tr '\n' ' ')"
 
 names() {  # OUTPUT: the names of the tests that ctest lists in it, sorted
   LC_ALL=C sed -n 's/^ *Test *#[0-9]*: //p' "$1" | LC_ALL=C sort
