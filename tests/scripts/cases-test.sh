@@ -90,6 +90,8 @@ echo kept; cd "$COPY"; exit 3|3|kept
 : >played; rm -rf "$SANDBOX"; finish passed|1|FAILED: left in the folder the test started in (START): played
 mkdir "a folder"; exit 0|1|FAILED: left in the folder the test started in (START): a folder
 rm mine; finish passed|1|FAILED: gone from the folder the test started in (START): mine
+: >mine2; finish passed|1|FAILED: left in the folder the test started in (START): mine2
+mv mine min; finish passed|1|FAILED: gone from the folder the test started in (START): mine
 TABLE
 # A case that fails fails its test through the report form, also from $(...), whose variables
 # the test never sees; finish then prints no pass line. Judged by bad, not by expect, whose own
