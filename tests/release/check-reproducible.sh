@@ -29,9 +29,9 @@ give byte-identical release files. Each step works in the current folder.
            a planted fault varies, against the pair's other one
   pair     build first, then second, from SOURCE, and compare them: the check of
            SOURCE's release files in one step
-  tests    in tests/, a copy of SOURCE made as the second's is, configure the test tree: its
-           wine-run.sh must start Wine in that build's own prefix; then build each TARGET
-           there, leaving TMPDIR empty
+  tests    in tests/, a copy of SOURCE made as the second's is, which must hold every file
+           with the source's bytes, configure the test tree: its wine-run.sh must start Wine
+           in that build's own prefix; then build each TARGET there, leaving TMPDIR empty
   check    compare, then tests with the Wine tests' runner: the whole check, on a pair that
            build made
   seen     the first step of build alone: what a build step sees in that environment
@@ -151,7 +151,7 @@ compare() {  # FIRST SECOND
 # Wine that passes only in that build's own prefix; and each TARGET built from there (the
 # runner: the stand-in host links its .def, and the runner its resource script, from that path).
 tests() {  # SOURCE TARGET...
-  src=$1
+  src=$(cd "$1" && pwd)
   shift
   rm -rf ./tests && mkdir -p tests/temp tests/bin
   copy=$PWD/tests/$odd
@@ -159,6 +159,12 @@ tests() {  # SOURCE TARGET...
     cmake --preset windows -DCAMP_TESTS=ON >/dev/null &&
     { [ $# -eq 0 ] || cmake --build --preset windows -j 4 --target "$@" >/dev/null; }) ||
     { build_failed "test tree's" "$copy"; return; }
+  # Git for Windows keeps every file's bytes: the text files' LF, and those of the fixtures that
+  # .gitattributes marks -text (CR LF, a byte-order mark), which an add would otherwise change.
+  changed=$(cd "$copy" && git --git-dir="$copy.git" -c core.quotePath=false ls-files |
+    while IFS= read -r file; do cmp -s "$file" "$src/$file" || printf '%s ' "$file"; done)
+  [ -z "$changed" ] || bad "Git for Windows checks out other bytes than the source's of:" \
+    "${changed% } (a file that must keep its bytes is marked -text in .gitattributes)"
   cat >tests/bin/wine <<'EOF_WINE'
 #!/bin/sh
 [ "$WINEPREFIX" = "$WANT_PREFIX" ]
