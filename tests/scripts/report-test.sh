@@ -80,6 +80,7 @@ one two three|one@ANY@two@ANY@three|holds
 one three two|one@ANY@two@ANY@three|holds not
 a b c|a@ANY@b@ANY@b@ANY@c|holds not
 a b b c|a@ANY@b@ANY@b@ANY@c|holds
+ab|a@ANY@b@ANY@b|holds not
 one two three|@ANY@two@ANY@|holds
 one three|@ANY@two@ANY@|holds not
 cash|@ANY@|holds
