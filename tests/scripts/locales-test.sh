@@ -1,22 +1,23 @@
 #!/bin/sh
-# locales-test.sh SOURCE: the checks that sort or match names judge alike under each locale of
-# the table below, on names where locales differ: mixed case (en_US.UTF-8 sorts msvcrt.dll
-# before ScriptHookRDR2.dll, and a_b before a.c) and i and I (in tr_TR.UTF-8 they are no pair,
-# and [A-Za-z] matches neither; there objdump speaks Turkish too). check-imports.sh reads a
-# stand-in objdump's tables against a small .def, check-complete.sh a made-up tree and report,
-# planted-coverage-test.sh a report that only a fuzzer's plant with an i in its name proves;
-# each is a copy in a git checkout of its own (cases.sh). A locale that is not installed is made
-# with localedef in the sandbox, or, afresh, in $CAMP_MAKE_LOCALES where that is set (for the
-# planted faults of this check, which ctest then runs with those in $CAMP_LOCALES, rather than
-# make them each again); one that cannot be made, or that does not sort as its row says, fails
-# the test.
+# locales-test.sh SOURCE: the checks that sort or match names judge alike under each locale of the
+# table below, on names where locales differ: mixed case (en_US.UTF-8 sorts msvcrt.dll before
+# ScriptHookRDR2.dll, and a_b before a.c) and i and I (in tr_TR.UTF-8 they are no pair, and
+# [A-Za-z] matches neither; there objdump speaks Turkish too). check-imports.sh reads a stand-in
+# objdump's tables against a small .def, check-complete.sh a made-up tree and report,
+# planted-coverage-test.sh a report that only a fuzzer's plant with an i in its name proves,
+# quick-labels-test.sh a made-up build whose names sort apart in en_US.UTF-8; each is a copy in a
+# git checkout of its own (cases.sh). A locale that is not installed is made with localedef in the
+# sandbox, or, afresh, in $CAMP_MAKE_LOCALES where that is set (for the planted faults of this
+# check, which ctest then runs with those in $CAMP_LOCALES, rather than make them each again); one
+# that cannot be made, or that does not sort as its row says, fails the test.
 set -u
 [ $# -eq 1 ] || { echo "usage: locales-test.sh SOURCE" >&2; exit 2; }
 # shellcheck disable=SC1091 # cases.sh is checked on its own
 . "$1/tests/scripts/cases.sh"
-# With test.sh and scripts/, which planted-coverage-test.sh reads too, where SOURCE has them.
+# With test.sh and scripts/, which planted-coverage-test.sh reads too, and README.md, whose
+# --quick row quick-labels-test.sh reads, where SOURCE has them.
 set -- "$1" tests
-for name in test.sh scripts; do [ -e "$1/$name" ] && set -- "$@" "$name"; done
+for name in test.sh scripts README.md; do [ -e "$1/$name" ] && set -- "$@" "$name"; done
 sandbox "$@"
 cd "$SANDBOX" || exit 1
 
@@ -55,6 +56,16 @@ printf '%s\n' Init.Works Zone.Ii a.c a_b is.it >tree/tests/run-holds.txt
 printf 'Ii|0|\\n|wine\n' >tree/tests/settings-cases.txt
 printf 'is_it|CampUpkeep|FAIL|load\n' >tree/tests/wine/wrong-runs.txt
 printf 'model|Ii|a message\n' >tree/tests/fuzz/plants.txt
+# A build for quick-labels-test.sh: a test labelled slow for each pattern of README.md's --quick
+# row, and one that --quick runs, docs.catches_a_b, which en_US.UTF-8 sorts before
+# docs.catches.a.c, where LC_ALL=C sorts it after.
+mkdir quick-build
+for name in release.reproducible-build fuzz.model.explore docs.catches.a.c scripts.a \
+  docs.catches_a_b; do
+  printf 'add_test([=[%s]=] true)\n' "$name"
+  [ "$name" = docs.catches_a_b ] ||
+    printf 'set_tests_properties([=[%s]=] PROPERTIES LABELS slow)\n' "$name"
+done >quick-build/CTestTestfile.cmake
 {
   echo '<testsuite name="(empty)" tests="8">'
   printf '%s\n' wine.settings_table.Ii wine.catches.is_it fuzz.model.catches.Ii |
@@ -110,6 +121,8 @@ while IFS='|' read -r locale order; do
   expect 1 "$unlisted" \
     under "$locale" sh "$COPY/tests/harness/check-complete.sh" tree report.xml registered.json
   rm tree/tests/native/b_test.cpp
+  expect 0 "--quick skips the 4 tests that README.md's --quick row names, and runs the rest" \
+    under "$locale" sh "$COPY/tests/scripts/quick-labels-test.sh" "$COPY" quick-build
   out=$(under "$locale" sh "$COPY/tests/scripts/planted-coverage-test.sh" "$COPY" \
     "$COPY/tests/fuzz/report.cpp" 2>&1) ||
     fail_case "$locale: planted-coverage-test.sh on a report that a plant proves:" "$out"
