@@ -30,8 +30,9 @@ give byte-identical release files. Each step works in the current folder.
   pair     build first, then second, from SOURCE, and compare them: the check of
            SOURCE's release files in one step
   tests    in tests/, a copy of SOURCE made as the second's is, which must hold every file
-           with the source's bytes, configure the test tree: its wine-run.sh must start Wine
-           in that build's own prefix; then build each TARGET there, leaving TMPDIR empty
+           with the source's bytes, configure the native and the Windows test trees: the
+           latter's wine-run.sh must start Wine in that build's own prefix; then build each
+           TARGET there, leaving TMPDIR empty
   check    compare, then tests with the Wine tests' runner: the whole check, on a pair that
            build made
   seen     the first step of build alone: what a build step sees in that environment
@@ -147,7 +148,8 @@ compare() {  # FIRST SECOND
   left_nothing "$2"
 }
 
-# The test tree from a path like the second's: configured, its wine-run.sh, with a stand-in
+# The test trees from a path like the second's: both configured (CMake's globs find the planted
+# faults and self-tests there too), the Windows one's wine-run.sh, with a stand-in
 # Wine that passes only in that build's own prefix; and each TARGET built from there (the
 # runner: the stand-in host links its .def, and the runner its resource script, from that path).
 tests() {  # SOURCE TARGET...
@@ -156,6 +158,7 @@ tests() {  # SOURCE TARGET...
   rm -rf ./tests && mkdir -p tests/temp tests/bin
   copy=$PWD/tests/$odd
   (TMPDIR=$PWD/tests/temp && export TMPDIR && copy "$src" second "$copy" && cd "$copy" &&
+    cmake --preset native -DCAMP_TESTS=ON >/dev/null &&
     cmake --preset windows -DCAMP_TESTS=ON >/dev/null &&
     { [ $# -eq 0 ] || cmake --build --preset windows -j 4 --target "$@" >/dev/null; }) ||
     { build_failed "test tree's" "$copy"; return; }
