@@ -9,8 +9,9 @@
 # after "without the file the fee is") must be what the DLL takes with no settings file. And
 # each quoted text that begins like a notice (see the table of them below) must be, whole, a
 # notice that the DLL shows in a run with the fee the text says: charged once with plenty of
-# cash, then twice with none (paid too, if the fee is 0 or less). Every example found must be
-# played. Every DOC must give an example fee and a statement of the default, and each but the
+# cash, then twice with none (paid too, if the fee is 0 or less). Each statement that a notice
+# is up "for N seconds" must hold in a run: up N seconds after its charge, down a second later;
+# the docs must make one. Every example found must be played. Every DOC must give an example fee and a statement of the default, and each but the
 # sample settings file (*.ini) an example notice. A DOC is read with its line ends LF or CR LF.
 # It works in docs-check/ of the current folder.
 set -u
@@ -135,6 +136,20 @@ LC_ALL=C awk -v rows="$work/notice-fees" 'function take(text) {
   }
 }' "$@" >"$work/doc-notices" || unmade="$unmade doc-notices"
 
+# FILE:LINE<tab>N for every statement of how long a notice is up: "for N seconds", N in figures
+# or a word from one to ten.
+LC_ALL=C awk 'BEGIN { split("one two three four five six seven eight nine ten", word, " ")
+  for (n in word) number[word[n]] = n }
+{
+  line = tolower($0)
+  while (match(line, /for [a-z0-9]+ seconds/)) {
+    n = substr(line, RSTART + 4, RLENGTH - 12); line = substr(line, RSTART + RLENGTH)
+    if (n in number) n = number[n]; else if (n !~ /^[0-9]+$/) continue
+    name = FILENAME; sub(/.*\//, "", name)
+    print name ":" FNR "\t" n + 0
+  }
+}' "$@" >"$work/durations" || unmade="$unmade durations"
+
 for doc in "$@"; do
   name=${doc##*/}
   holds_line "$name:@ANY@" <"$work/fees" || bad "$name: no example fee found"
@@ -177,10 +192,30 @@ while IFS=$tab read -r where text row; do
   holds_line "$row$tab$text" <"$work/shown" ||
     bad "$where: the notice \"$text\" is not one that the DLL shows"
 done <"$work/doc-notices"
+# Each statement of how long a notice is up, played after a first charge: up N seconds after it
+# was shown, down a frame (a second) later.
+[ -s "$work/durations" ] || bad "no statement of how long a notice is up found (for N seconds)"
+mkdir "$work/durations-run"
+awk -F '\t' '{
+  print "say row " $1 ": for " $2 " seconds\nno-settings\nday 1\ncash 100000\nload\nstart\nframes 1"
+  if ($2 > 1) print "ms " ($2 - 1) * 1000
+  print "expect shown yes\nframes 1\nexpect shown no\nunload"
+}' "$work/durations" >"$work/durations-run/durations.txt" || unmade="$unmade durations-run"
+if (cd "$work/durations-run" && sh "$here/../wine/verdict.sh" "$wine_run" "$runner" "Z:$dll" \
+  "Z:$work/durations-run/durations.txt" --timeline >/dev/null); then
+  [ "$(grep -c '^row ' "$work/durations-run/run.log")" -eq "$(grep -c . "$work/durations")" ] ||
+    bad "the statements of how long a notice is up were not all played"
+else
+  LC_ALL=C awk '/^row / { row = substr($0, 5) } /^FAIL at durations.txt/ {
+    sub(/^FAIL at durations.txt:[0-9]+: /, ""); print row "\t" $0 }' "$work/durations-run/run.log" |
+    while IFS=$tab read -r row what; do bad "$row, but the run says: $what"; done
+  failed
+fi
 [ -z "$unmade" ] || bad "awk failed to make the tables of:$unmade"
 
 if passing; then
   echo "every example holds for the DLL: $(wc -l <"$work/fees") fees," \
-    "$(wc -l <"$work/defaults") figures of the default, $(wc -l <"$work/doc-notices") notices"
+    "$(wc -l <"$work/defaults") figures of the default, $(wc -l <"$work/doc-notices") notices," \
+    "$(wc -l <"$work/durations") statements of how long a notice is up"
   rm -rf "$work"
 fi

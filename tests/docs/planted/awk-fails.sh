@@ -1,5 +1,5 @@
 #!/bin/sh
-# expect: awk failed to make the tables of: fees defaults doc-notices fee-examples default-examples shown
+# expect: awk failed to make the tables of: fees defaults doc-notices durations fee-examples default-examples shown durations-run
 # awk-fails.sh CHECK...: the check with an awk that makes each table whole but then fails, as an
 # awk that stops on an error midway would: each table must fail the check, by name. It works in
 # the current folder.
