@@ -1,6 +1,6 @@
 #!/bin/sh
-# make-dist-arguments-test.sh MAKE_DIST BUILD: the release step on wrong arguments and on
-# folders it did not make: each case below must leave every file as it was, the player's own
+# make-dist-arguments-test.sh MAKE_DIST BUILD: the release step on wrong arguments, on folders
+# it did not make and on a build that changes while it is copied: each case below must leave every file as it was, the player's own
 # ones above all, exit with its status and say what it must (the way out, for a refused
 # folder). Then DIST given with slashes at its end or ./ before it must be the same folder. It
 # works in its sandbox (cases.sh).
@@ -19,7 +19,8 @@ zip=$build/$(sed -n 2p "$build/release-files.txt")
 # scripts.planted-coverage reads: it holds each such report to a planted fault of its own.
 # status | the arguments (BUILD is the real build, NONE a folder that does not exist, EMPTY and
 # GONE builds whose list names no file or a file that is not there, DIST a folder) | what is
-# there before | a line of its output
+# there before (changing: with a cp on PATH that changes what it copies, as a build still
+# running would) | a line of its output
 while IFS='|' read -r expected arguments setup line; do
   rm -rf case && mkdir case && cd case || exit 1
   mine() { mkdir -p "$1" && echo "mine" >"$1/keep.txt"; }
@@ -37,6 +38,13 @@ while IFS='|' read -r expected arguments setup line; do
     old-of-mine) mkdir DIST && mine DIST.old ;;
     empty-list) mkdir EMPTY && : >EMPTY/release-files.txt ;;
     gone-file) mkdir GONE && echo CampUpkeep.asi >GONE/release-files.txt ;;
+    changing) mkdir bin && cat >bin/cp <<'EOF_CP' && chmod +x bin/cp ;;
+#!/bin/sh
+# A build that goes on while its files are copied: each copy ends up otherwise than its sum.
+/bin/cp "$@" || exit
+for to; do :; done
+for file in "$to"*; do [ "${file##*/}" = SHA256SUMS ] || echo "built on" >>"$file"; done
+EOF_CP
     none) ;;
   esac
   before=$(find . | LC_ALL=C sort; find . -type f -exec sha256sum {} + | LC_ALL=C sort)
@@ -47,7 +55,7 @@ while IFS='|' read -r expected arguments setup line; do
     set -- "$@" "$word"
   done
   set +f
-  expect "$expected" "$line" sh "$make_dist" "$@"
+  expect "$expected" "$line" env PATH="$PWD/bin:$PATH" sh "$make_dist" "$@"
   after=$(find . | LC_ALL=C sort; find . -type f -exec sha256sum {} + | LC_ALL=C sort)
   [ "$before" = "$after" ] || bad "FAILED: make-dist.sh $arguments ($setup) changed files:
 before:
@@ -78,6 +86,7 @@ done <<'TABLE'
 1|BUILD DIST|old-of-mine|make-dist.sh: DIST.old holds what make-dist.sh did not make (keep.txt): move that out of it (make-dist.sh moves the old release there to remove it), or remove it
 1|BUILD DIST//|file|make-dist.sh: DIST holds what make-dist.sh did not make (keep.txt): move that out of it, or give another DIST
 1|BUILD ./DIST/|new-of-mine|make-dist.sh: ./DIST.new holds what make-dist.sh did not make (keep.txt): move that out of it (make-dist.sh makes the new release there), or remove it
+1|BUILD DIST|changing|make-dist.sh: @ANY@ changed while its files were copied: run it again once the build is done
 TABLE
 
 # DIST given as dist/, dist// or ./dist is the folder dist: each time, its older release is
