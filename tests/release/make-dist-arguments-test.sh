@@ -1,9 +1,9 @@
 #!/bin/sh
-# make-dist-arguments-test.sh MAKE_DIST BUILD: the release step on wrong arguments, on folders
-# it did not make and on a build that changes while it is copied: each case below must leave every file as it was, the player's own
-# ones above all, exit with its status and say what it must (the way out, for a refused
-# folder). Then DIST given with slashes at its end or ./ before it must be the same folder. It
-# works in its sandbox (cases.sh).
+# make-dist-arguments-test.sh MAKE_DIST BUILD: the release step on wrong arguments, on folders it
+# did not make and on a build that changes while it is copied: each case below must leave every
+# file as it was, the player's own ones above all, exit with its status and say what it must (the
+# way out, for a refused folder). Then DIST given with slashes at its end or ./ before it must be
+# the same folder. It works in its sandbox (cases.sh).
 set -u
 [ $# -eq 2 ] || { echo "usage: make-dist-arguments-test.sh MAKE_DIST BUILD" >&2; exit 2; }
 here=$(cd "$(dirname "$0")" && pwd)
