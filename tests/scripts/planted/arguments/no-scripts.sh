@@ -3,4 +3,6 @@
 # patches: .
 # A checkout that holds no script, but only README.md: the check must fail, rather than pass on
 # nothing checked. Run by plant.sh in its copy.
+# The copy of a source without .git is no checkout: it is made one here, as the fault needs.
+[ -d .git ] || { git init -q . && git add -A; }
 git ls-files -z | grep -zvx README.md | xargs -0 git rm -qf
