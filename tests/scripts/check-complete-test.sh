@@ -115,6 +115,10 @@ while IFS='|' read -r options setup entries want_status want_line; do
     shift
   done
   expect "$want_status" "$want_line" check "$@" . "$report" "$registered"
+  # A run that failed never also says it passed.
+  if [ "$want_status" != 0 ] && printf '%s\n' "$OUTPUT" | grep -q 'ran and passed'; then
+    fail_case "check-complete, failing on row \"$want_line\", also said that all ran and passed"
+  fi
   git reset -q --hard && git clean -qfdx
 done <<'TABLE'
 |:|ALL|0|check-complete: all 19 tests that the run must hold ran and passed
