@@ -157,8 +157,12 @@ tests() {  # SOURCE TARGET...
   shift
   rm -rf ./tests && mkdir -p tests/temp tests/bin
   copy=$PWD/tests/$odd
+  # The native tree keeps the caller's TMPDIR: where TMPDIR's path holds a ', as this one's does
+  # under a checkout such as "it's mine", CMake's check of the native compiler learns no library
+  # folder and finds no GTest; that tree is configured here only for its globs.
+  caller_tmpdir=${TMPDIR:-/tmp}
   (TMPDIR=$PWD/tests/temp && export TMPDIR && copy "$src" second "$copy" && cd "$copy" &&
-    cmake --preset native -DCAMP_TESTS=ON >/dev/null &&
+    TMPDIR=$caller_tmpdir cmake --preset native -DCAMP_TESTS=ON >/dev/null &&
     cmake --preset windows -DCAMP_TESTS=ON >/dev/null &&
     { [ $# -eq 0 ] || cmake --build --preset windows -j 4 --target "$@" >/dev/null; }) ||
     { build_failed "test tree's" "$copy"; return; }
